@@ -33,5 +33,9 @@ tsan: deps
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 
+# A PNG of each screen of the main window, in screenshots/.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots screenshots
+
 clean:
 	rm -rf $(BUILD) $(BUILD)-tsan

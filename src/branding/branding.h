@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 namespace vellora {
@@ -11,6 +12,22 @@ enum class BrandingId { Vellora, Tessaro };
 struct Branding {
     BrandingId id;
     QString executableName;
+
+    // The tool bar's logo `Image3`: its picture (a Qt resource), its design
+    // place in the tool bar, and whether the picture is scaled into that box
+    // keeping its proportions (else drawn at its own size).
+    QString logoPicture;
+    QRect logoPlace;
+    bool logoScaled;
+    // Pixels between the logo's right edge and the state field's right edge.
+    int logoRightGap;
+
+    // The language panel: whether it offers Russian, and its height.
+    bool russianLanguageButton;
+    int languagePanelHeight;
+
+    // The application icon (a Qt resource).
+    QString iconPicture;
 };
 
 const Branding& VelloraBranding();

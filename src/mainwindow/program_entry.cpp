@@ -1,12 +1,53 @@
 #include "mainwindow/program_entry.h"
 
+#include "mainwindow/shutdown.h"
+#include "mainwindow/tfrm_main.h"
+#include "platform/message_sink.h"
+#include "platform/skin/skin.h"
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <exception>
 
 namespace vellora {
+namespace {
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect place(QPoint(0, 0), window.size());
+    place.moveCenter(screen->availableGeometry().center());
+    window.move(place.topLeft());
+}
+
+}  // namespace
 
 int RunProgram(int argc, char** argv, const Branding& branding) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(branding.executableName);
+    // The application's title: message boxes carry it, and the window shows
+    // it while its own caption is still empty.
+    QApplication::setApplicationName(QStringLiteral("Config Vellora series"));
+    QApplication::setWindowIcon(QIcon(branding.iconPicture));
+    ApplySkin(app);
+    try {
+        // The main window is the first form, and its creation handler runs
+        // before any other form exists.
+        TfrmMain frmMain(branding);
+        frmMain.FormCreate();
+        CentreOnScreen(frmMain);
+        frmMain.show();
+        QApplication::exec();
+        // The way out without the close handler (the application ended by
+        // the program itself) lets go of the line here.
+        ShutDown();
+    } catch (const std::exception& e) {
+        ShowMessage(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowMessage(QString());
+    }
+    ShutDown();
     return 0;
 }
 

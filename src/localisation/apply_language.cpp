@@ -1,0 +1,9 @@
+#include "localisation/apply_language.h"
+
+#include "mainwindow/ui_texts.h"
+
+namespace vellora {
+
+void ApplyLanguage(int /*languageIndex*/) { ApplyEnglishTexts(UiTexts()); }
+
+}  // namespace vellora

@@ -1,0 +1,85 @@
+#include "link/frames.h"
+#include "link/port_params.h"
+#include "link/state_block.h"
+#include "link/type_codes.h"
+#include "link/vlor_device.h"
+#include "localisation/layout/arrange_layout.h"
+#include "mainwindow/main_globals.h"
+#include "mainwindow/number_texts.h"
+#include "mainwindow/search_screens.h"
+#include "mainwindow/tfrm_main.h"
+#include "mainwindow/ui_texts.h"
+
+// Choosing the detector every later command and poll goes to, and reading its
+// identity, firmware and state into the device record.
+
+namespace vellora {
+
+namespace {
+
+// Lets the detector finish with the identity request before the block reads.
+constexpr std::int64_t kPauseAfterIdentifyMs = 100;
+
+}  // namespace
+
+void TfrmMain::cbChange2Execute() {
+    cbAddress->clearFocus();
+    const std::optional<int> number = LogicalNumberOfItem(cbAddress->text());
+    if (!number) return;
+    CurrentDevice->LogicalNumber = static_cast<std::int16_t>(*number);
+    if (SearchSucceeded) actOprosExecute();
+}
+
+void TfrmMain::actOprosExecute() {
+    VLORPELIX1& device = *CurrentDevice;
+    const int number = device.LogicalNumber;
+    StatusBar1->setPanelText(2, QStringLiteral("COM ") + QString::number(PortParams.ComNumber));
+    StatusBar1->setPanelText(3, UiTexts()[UiText::txtLogicNumber] + QString::number(number));
+
+    std::uint8_t out[6] = {};
+    if (device.Identify(number, out) == 0) {
+        const std::uint8_t typeCode = out[1];
+        if (ModelGroupOf(typeCode) != ModelGroup::None) {
+            ShowModelName(*this, typeCode);
+            device.TypeCode = typeCode;
+        }
+        MainThreadClock().SleepMs(kPauseAfterIdentifyMs);
+    }
+
+    const QString firmware = UiTexts()[UiText::txtFirmware];
+    if (device.ReadBlock(number, frame::kInfoBlock, frame::kNormalReading, out) == 0) {
+        const InfoReading info = DecodeInfoBlock(out);
+        device.FirmwareMajor = info.FirmwareMajor;
+        device.FirmwareMinor = info.FirmwareMinor;
+        StatusBar1->setPanelText(1, firmware + QString::number(device.FirmwareMajor) + QLatin1Char('.') +
+                                        QString::number(device.FirmwareMinor));
+    } else {
+        StatusBar1->setPanelText(1, firmware + QLatin1Char('-'));
+    }
+
+    if (device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out) == 0) {
+        StoreStateReading(device, DecodeStateBlock(out));
+    }
+    stLetter->setCaption(QString::number(device.Letter + 1));
+    stAddr->setCaption(QString::number(number));
+    SliderDrawn = false;
+}
+
+void TfrmMain::cbAddressCloseUp() {
+    cbAddress->clearFocus();
+    stLetter->setFocus();
+}
+
+void TfrmMain::btNext3Click() {
+    for (QWidget* panel : {sPanel1, sPanel3, sPanel4, sPanel5, sPanel2}) panel->show();
+    for (QWidget* control : {static_cast<QWidget*>(sPanel9), static_cast<QWidget*>(sPanel10),
+                             static_cast<QWidget*>(sPanel17), static_cast<QWidget*>(lbSearch),
+                             static_cast<QWidget*>(btNext2), static_cast<QWidget*>(btSetupWizard2),
+                             static_cast<QWidget*>(btStopSearch), static_cast<QWidget*>(btReSearch)}) {
+        control->hide();
+    }
+    MainScreenEntered = true;
+    ArrangeLayout(*this, LanguageIndex, WindowMaximized);
+}
+
+}  // namespace vellora

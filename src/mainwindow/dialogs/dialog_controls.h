@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QDialog;
+class QRadioButton;
+class QWidget;
+
+namespace vellora {
+
+class Label;
+class PushButton;
+
+// The controls the small dialogs are made of, skinned like the main window's.
+
+Label* NewDialogLabel(QWidget* parent, const QString& caption, int pixelSize, int left, int top);
+QRadioButton* NewRadioButton(QWidget* parent, const QString& caption, int pixelSize, int left, int top, int width,
+                             int height);
+QCheckBox* NewCheckBox(QWidget* parent, const QString& caption, int pixelSize, int left, int top);
+// A dialog's push button, with the hover look of the program's buttons.
+PushButton* NewDialogButton(QWidget* parent, const QString& caption, int pixelSize, int left, int top, int width,
+                            int height);
+
+// A dialog of the given client size, not resizable, with a caption; without
+// title-bar buttons unless it has a close button.
+void SetUpDialog(QDialog& dialog, const QString& caption, int width, int height, bool closeButton);
+
+// Left := (the dialog's width - the control's width) halved toward zero.
+void CentreOnDialog(QWidget* control, const QDialog& dialog);
+
+}  // namespace vellora

@@ -1,0 +1,23 @@
+#pragma once
+
+class QDialog;
+
+namespace vellora {
+
+// How a dialog is shown modally. The program runs the dialog's own modal
+// loop; tests install a runner that plays the user's part and returns, so
+// that no test blocks on a dialog.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual void Run(QDialog& dialog) = 0;
+};
+
+// Shows the dialog modally through the runner in use; returns once it is closed.
+void ShowModal(QDialog& dialog);
+
+// Installs a runner (not owned; it must outlive its installation) and returns
+// the one it replaces; nullptr puts the dialog's own modal loop back.
+ModalRunner* SetModalRunner(ModalRunner* runner);
+
+}  // namespace vellora

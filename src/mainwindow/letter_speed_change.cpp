@@ -1,0 +1,60 @@
+#include "link/type_codes.h"
+#include "link/vlor_device.h"
+#include "liveview/speed_range_text.h"
+#include "mainwindow/dialogs/modal_dialogs.h"
+#include "mainwindow/dialogs/tfrm_litera.h"
+#include "mainwindow/dialogs/tfrm_new_speed.h"
+#include "mainwindow/state_block_write.h"
+#include "mainwindow/tfrm_main.h"
+#include "mainwindow/ui_texts.h"
+
+#include <QRadioButton>
+
+// The letter and the crossing speed of the selected detector, changed from the
+// main screen. Each shows the value the detector echoes, not the one chosen;
+// the draw-once flags stay as they are, for these write their fields themselves.
+
+namespace vellora {
+
+namespace {
+
+// The range each speed button offers, before the unit.
+constexpr const char* kSpeedChoiceCaptions[] = {"0.1 - 10 ", "0.1 - 4 ", "0.1 - 1 "};
+
+}  // namespace
+
+void TfrmMain::btLiteraClick() {
+    VLORPELIX1& device = *CurrentDevice;
+    // Kept, hidden, until the window goes: the latest one stays reachable.
+    frmLitera = new TfrmLitera(this);
+    frmLitera->setWindowTitle(lbLetter->caption());
+    frmLitera->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectLetter]);
+    frmLitera->CurLetter = device.Letter;
+    InitLetterChoice(*frmLitera);
+    ShowModal(*frmLitera);
+
+    // Closed without a new choice, the dialog hands back the current letter,
+    // which is then written again.
+    const StateWriteForm form =
+        device.TypeCode == kTransmitterTypeCode ? StateWriteForm::TransmitterLetter : StateWriteForm::Normal;
+    if (WriteStateBlock(device, {StateField::Letter, ChosenLetter - 1, form}) != WriteOutcome::Accepted) return;
+    stLetter->setCaption(QString::number(device.Letter + 1));
+}
+
+void TfrmMain::btSpeedClick() {
+    VLORPELIX1& device = *CurrentDevice;
+    frmNewSpeed = new TfrmNewSpeed(this);
+    frmNewSpeed->setWindowTitle(lbSpeed->caption());
+    for (std::size_t i = 0; i < frmNewSpeed->rb.size(); ++i) {
+        frmNewSpeed->rb[i]->setText(QLatin1String(kSpeedChoiceCaptions[i]) + lbSpeed3->caption());
+    }
+    frmNewSpeed->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectSpeed]);
+    frmNewSpeed->CurSpeed = device.SpeedIndex;
+    InitSpeedChoice(*frmNewSpeed);
+    ShowModal(*frmNewSpeed);
+
+    if (WriteStateBlock(device, {StateField::SpeedIndex, ChosenSpeed}) != WriteOutcome::Accepted) return;
+    if (const std::optional<QString> text = SpeedRangeText(device.SpeedIndex)) stSpeed->setCaption(*text);
+}
+
+}  // namespace vellora

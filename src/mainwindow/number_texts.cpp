@@ -1,0 +1,50 @@
+#include "mainwindow/number_texts.h"
+
+#include "mainwindow/main_globals.h"
+
+namespace vellora {
+
+namespace {
+
+// Plain decimal digits with an optional sign, as the class library converts
+// them; a value beyond the int range is no number.
+std::optional<int> DecimalOf(QStringView text) {
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok) return std::nullopt;
+    for (QChar c : text) {
+        if (!c.isDigit() && c != u'-' && c != u'+') return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+QString ItemTextOf(int logicalNumber) { return QStringLiteral("  ") + QString::number(logicalNumber); }
+
+std::optional<int> LogicalNumberOfItem(QStringView itemText) {
+    if (itemText.size() < 2) return std::nullopt;
+    const std::optional<int> number = DecimalOf(itemText.mid(2));
+    if (!number || *number < 0 || *number >= kLogicalNumberCount) return std::nullopt;
+    return number;
+}
+
+std::optional<int> ComNumberOfPortName(QStringView portName) {
+    if (portName.size() < 3) return std::nullopt;
+    return DecimalOf(portName.mid(3));
+}
+
+QString ClampedNumberFieldText(QStringView text) {
+    QString digits;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9') digits.append(c);
+    }
+    if (digits.isEmpty()) return QStringLiteral("0");
+    // Leading zeros do not make a number larger: "0031" is 31, not above it.
+    qsizetype first = 0;
+    while (first < digits.size() - 1 && digits[first] == u'0') ++first;
+    if (digits.size() - first > 2 || digits.mid(first).toInt() >= kLogicalNumberCount) return QStringLiteral("31");
+    return digits;
+}
+
+}  // namespace vellora

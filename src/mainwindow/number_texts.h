@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace vellora {
+
+// The texts through which the screens carry numbers.
+
+// A found detector's item in the number lists cbAddress and cbStepAddress:
+// two blanks and the logical number ("  7").
+QString ItemTextOf(int logicalNumber);
+
+// The logical number of such an item: the text after its first two
+// characters, a decimal 0..31; nothing for anything else, so that no list
+// text can address 255, every detector at once.
+std::optional<int> LogicalNumberOfItem(QStringView itemText);
+
+// The COM number of a port name: the text after its first three characters,
+// in decimal ("COM7" gives 7); nothing when that is no number.
+std::optional<int> ComNumberOfPortName(QStringView portName);
+
+// The manual search's number field kept to what it may hold: digits only,
+// empty as "0", 32 and above as "31". Gives the text unchanged when it is fine.
+QString ClampedNumberFieldText(QStringView text);
+
+}  // namespace vellora

@@ -1,0 +1,23 @@
+#include "mainwindow/main_globals.h"
+#include "mainwindow/tfrm_main.h"
+#include "platform/restarter.h"
+
+#include <cstdio>
+
+// The repeat search starts the program again: the new instance finds the
+// flag in the settings file and searches at once, without asking anything.
+
+namespace vellora {
+
+void TfrmMain::btReSearchClick() {
+    Settings().Write(SettingKey::ReSearch, 1);
+    if (CurrentRestarter().StartAgain()) {
+        close();
+        return;
+    }
+    // Nobody will read the flag: the next start by hand must not count as a restart.
+    Settings().Write(SettingKey::ReSearch, 0);
+    std::fputs("The program could not be started again for the repeat search.\n", stderr);
+}
+
+}  // namespace vellora

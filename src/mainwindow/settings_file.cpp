@@ -1,0 +1,51 @@
+#include "mainwindow/settings_file.h"
+
+#include <QDir>
+
+namespace vellora {
+
+const SettingKeyInfo& InfoOf(SettingKey key) {
+    static const SettingKeyInfo searchType{QStringLiteral("Поиск"), QStringLiteral("Тип"), 0};
+    static const SettingKeyInfo showSearchDialog{QStringLiteral("Форма"), QStringLiteral("Тип"), 1};
+    static const SettingKeyInfo language{QStringLiteral("General"), QStringLiteral("Language"), 1};
+    static const SettingKeyInfo reSearch{QStringLiteral("ReSearch"), QStringLiteral("Тип"), 0};
+    static const SettingKeyInfo comNumber{QStringLiteral("COM"), QStringLiteral("Number"), 0};
+    switch (key) {
+    case SettingKey::SearchType: return searchType;
+    case SettingKey::ShowSearchDialog: return showSearchDialog;
+    case SettingKey::Language: return language;
+    case SettingKey::ReSearch: return reSearch;
+    case SettingKey::ComNumber: return comNumber;
+    }
+    return searchType;
+}
+
+SettingsFile::SettingsFile() : SettingsFile(QDir::current().filePath(QStringLiteral("Settings.ini"))) {}
+
+SettingsFile::SettingsFile(QString path) : ini_(std::move(path)) {}
+
+bool SettingsFile::Exists() const {
+    return ini_.Exists();
+}
+
+int SettingsFile::Read(SettingKey key) const {
+    const SettingKeyInfo& info = InfoOf(key);
+    return ini_.ReadInteger(info.section, info.key, info.defaultValue);
+}
+
+StoredSettings SettingsFile::ReadAll() const {
+    StoredSettings settings;
+    settings.searchType = Read(SettingKey::SearchType);
+    settings.showSearchDialog = Read(SettingKey::ShowSearchDialog);
+    settings.language = Read(SettingKey::Language);
+    settings.reSearch = Read(SettingKey::ReSearch);
+    settings.comNumber = Read(SettingKey::ComNumber);
+    return settings;
+}
+
+bool SettingsFile::Write(SettingKey key, int value) {
+    const SettingKeyInfo& info = InfoOf(key);
+    return ini_.WriteInteger(info.section, info.key, value);
+}
+
+}  // namespace vellora

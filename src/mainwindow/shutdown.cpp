@@ -1,0 +1,19 @@
+#include "mainwindow/shutdown.h"
+
+#include "link/vlor_com_port.h"
+#include "liveview/poll_thread.h"
+#include "mainwindow/automatic_search.h"
+
+namespace vellora {
+
+void ShutDown() {
+    AbandonAutomaticSearch();
+    if (PollThread) {
+        PollThread->Stop();
+        delete PollThread;
+        PollThread = nullptr;
+    }
+    LinePort.ClosePort();
+}
+
+}  // namespace vellora

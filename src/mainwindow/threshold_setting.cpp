@@ -1,0 +1,95 @@
+#include "mainwindow/threshold_setting.h"
+
+#include "link/vlor_device.h"
+#include "liveview/live_view_state.h"
+#include "liveview/sensitivity_display.h"
+#include "mainwindow/main_globals.h"
+#include "mainwindow/state_block_write.h"
+#include "mainwindow/tfrm_main.h"
+#include "mainwindow/threshold_gesture.h"
+#include "platform/widgets/docking.h"
+#include "platform/widgets/timer.h"
+
+// The threshold of the selected detector, set on the main screen by dragging
+// the slider along the sensitivity gauge or by clicking on the gauge.
+
+namespace vellora {
+
+bool SliderDragging = false;
+std::int32_t SliderGrabY = 0;
+std::int32_t SliderTopAtGrab = 0;
+std::int32_t GaugeClickY = 0;
+std::int32_t PendingThresholdStep = 0;
+bool StepSliderReleased = false;
+
+void ArmGestureTimer(Timer& timer) {
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    timer.setInterval(kThresholdGestureQuietMs);
+}
+
+namespace {
+
+// The pointer's Y in the coordinates of the panel the slider lies on. The
+// press may come from a scale mark, which stays put, or from the slider,
+// which moves under the pointer; only this frame is the same for both.
+int PointerYOnSliderPanel(const QWidget& slider, const MouseArgs& e) {
+    const QWidget* source = e.sender != nullptr ? e.sender : &slider;
+    return slider.parentWidget()->mapFromGlobal(source->mapToGlobal(QPoint(e.x, e.y))).y();
+}
+
+void WriteThresholdStep(int step) {
+    if (WriteStateBlock(*CurrentDevice, {StateField::ThresholdStep, step}) != WriteOutcome::Accepted) return;
+    // The next refresh puts the slider exactly on the step the detector took.
+    SliderDrawn = false;
+    MainThreadClock().SleepMs(kPauseAfterThresholdWriteMs);
+}
+
+}  // namespace
+
+// The scale marks beside the slider start a drag of the slider too.
+void TfrmMain::imSliderMouseDown(const MouseArgs& e) {
+    SliderGrabY = PointerYOnSliderPanel(*imSlider, e);
+    SliderTopAtGrab = imSlider->y();
+    SliderDragging = true;
+}
+
+void TfrmMain::imSliderMouseMove(const MouseArgs& e) {
+    if (!SliderDragging) return;
+    const int travel = PointerYOnSliderPanel(*imSlider, e) - SliderGrabY;
+    SetTop(imSlider, DraggedSliderTop(SliderTopAtGrab, travel, cZone1->y(), cZone1->height(), imSlider->height()));
+}
+
+void TfrmMain::imSliderMouseUp(const MouseArgs&) {
+    SliderDragging = false;
+    SetTop(imSlider, ReleasedSliderTop(imSlider->y(), cZone1->y(), cZone1->height(), imSlider->height()));
+    ArmGestureTimer(*Timer_EditTres);
+    StepSliderReleased = false;
+}
+
+void TfrmMain::Timer_EditTresTimer() {
+    // One shot; stopped first so that a message box shown by the write does
+    // not let it fire again meanwhile.
+    Timer_EditTres->setEnabled(false);
+    const ImageBox* slider = StepSliderReleased ? imStepSlider : imSlider;
+    const VerticalGauge* gauge = StepSliderReleased ? cStepZone1 : cZone1;
+    WriteThresholdStep(ThresholdStepAtSliderTop(slider->y(), gauge->y()));
+}
+
+void TfrmMain::PaintBox1MouseDown(const MouseArgs& e) { GaugeClickY = e.y; }
+
+void TfrmMain::PaintBox1Click() {
+    const int sliderCentreY =
+        PaintBox1->mapFromGlobal(imSlider->mapToGlobal(QPoint(0, imSlider->height() / 2))).y();
+    const std::optional<int> step = ClickedThresholdStep(CurrentDevice->ThresholdStep, GaugeClickY, sliderCentreY);
+    if (!step) return;
+    PendingThresholdStep = *step;
+    ArmGestureTimer(*Timer_TresbyClick);
+}
+
+void TfrmMain::Timer_TresbyClickTimer() {
+    Timer_TresbyClick->setEnabled(false);
+    WriteThresholdStep(PendingThresholdStep);
+}
+
+}  // namespace vellora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace vellora {
+
+// A small INI file reader and writer with the class library's TIniFile
+// behaviour the program relies on:
+//  - section and key names match case-insensitively; the first matching
+//    section and, within it, the first matching key count;
+//  - every read goes to the file (another process may have changed it);
+//    a missing or unreadable file reads as empty;
+//  - names and values are read whether a line holds them in UTF-8 or in
+//    Windows-1251; what is written new is UTF-8;
+//  - a write replaces only the value of its own line, or adds one line (and a
+//    section header when the section is missing), and keeps every other byte;
+//    it is in the file (temporary file, then rename) before the call returns,
+//    and the first write creates the file;
+//  - a failed write leaves the file as it was and is reported through
+//    ShowMessage, once until a write succeeds again; the caller goes on.
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    const QString& Path() const { return path_; }
+    bool Exists() const;
+
+    // The value with blanks around it and one pair of enclosing quotes removed;
+    // `fallback` when the key is missing.
+    QString ReadString(QStringView section, QStringView key, const QString& fallback) const;
+    // Decimal or "0x" hexadecimal (see ParseIniInteger); `fallback` when the
+    // key is missing or its value is no such number.
+    int ReadInteger(QStringView section, QStringView key, int fallback) const;
+    // A decimal number with "." or "," as separator (see ParseIniFloat).
+    double ReadFloat(QStringView section, QStringView key, double fallback) const;
+
+    // Return whether the value reached the file. Names must not contain line
+    // breaks, "=" (key) or "]" (section), nor values line breaks: such a call
+    // writes nothing and returns false.
+    bool WriteString(QStringView section, QStringView key, QStringView value);
+    bool WriteInteger(QStringView section, QStringView key, int value);
+
+private:
+    bool Store(const QByteArray& contents) const;
+
+    QString path_;
+    bool failureReported_ = false;
+};
+
+// The pieces of IniFile that work on text alone.
+
+// Decimal with an optional sign, or hexadecimal after "0x"/"0X" (the sign may
+// stand before it); hexadecimal takes up to 32 bits, so 0xFFFFFFFF is -1.
+// Anything else, an empty text or a decimal outside the int range gives nothing.
+std::optional<int> ParseIniInteger(QStringView text);
+
+// Optional sign, digits with at most one "." or "," and an optional exponent.
+std::optional<double> ParseIniFloat(QStringView text);
+
+// The value of `key` in `section` of the file's bytes, as ReadString gives it.
+std::optional<QString> FindIniValue(const QByteArray& contents, QStringView section,
+                                    QStringView key);
+
+// The file's bytes with `key` in `section` set to `value`.
+QByteArray WithIniValue(const QByteArray& contents, QStringView section, QStringView key,
+                        QStringView value);
+
+// Windows-1251 to Unicode and back, for the Cyrillic names of older files.
+QString DecodeWindows1251(QByteArrayView bytes);
+QByteArray EncodeWindows1251(QStringView text);
+
+}  // namespace vellora

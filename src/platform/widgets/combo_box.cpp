@@ -1,0 +1,45 @@
+#include "platform/widgets/combo_box.h"
+
+#include "platform/skin/skin.h"
+#include "platform/widgets/control.h"
+#include "platform/widgets/text_metrics.h"
+
+#include <QLineEdit>
+
+namespace vellora {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    KeepMouseToItself(this);
+    setFont(CaptionFont(11));
+    setInsertPolicy(QComboBox::NoInsert);
+    SetSkinSection(this, SkinSection::ComboBox);
+    connect(this, &QComboBox::activated, this, &ComboBox::changed);
+}
+
+void ComboBox::makeEditable() {
+    if (isEditable()) return;
+    setEditable(true);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
+}
+
+void ComboBox::setText(const QString& text) {
+    if (isEditable()) {
+        setEditText(text);
+    } else {
+        setCurrentIndex(findText(text));
+    }
+}
+
+void ComboBox::showPopup() {
+    droppedDown_ = true;
+    QComboBox::showPopup();
+}
+
+void ComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    if (!droppedDown_) return;
+    droppedDown_ = false;
+    emit closedUp();
+}
+
+}  // namespace vellora

@@ -1,0 +1,130 @@
+#include "mainwindow/startup_fixture.h"
+
+#include "link/frames.h"
+#include "platform/widgets/control.h"
+
+namespace vellora::startup_test {
+namespace {
+
+// Two detectors on a line already at 19200 baud, found by a search: the
+// selection and reading on their own.
+class SelectionTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        for (auto [number, typeCode] : {std::pair{3, 42}, std::pair{7, 44}}) {
+            sim::Detector detector(number, static_cast<std::uint8_t>(typeCode));
+            detector.baud = 19200;
+            detector.info = {3, 1, 0};
+            detector.state.letter = 2;
+            detector.state.supplyStatus = 2;
+            detector.state.signalValue = 77;
+            line.AddDetector(detector);
+        }
+        StartForAutomaticSearch();
+        PortParams = sim::PortParamsFor(line, kBaudIndex19200, 300);
+        LinePort.ApplyPortParams(PortParams);
+        ASSERT_EQ(LinePort.OpenPort(), 0);
+        SearchSucceeded = true;
+        form->cbAddress->addItem(QStringLiteral("  3"));
+        form->cbAddress->addItem(QStringLiteral("  7"));
+        form->StatusBar1->setPanelText(0, QStringLiteral("earlier model"));
+        CurrentDevice->TypeCode = 99;
+    }
+
+    // The user picks an item of the list.
+    void Pick(int index) {
+        form->cbAddress->setCurrentIndex(index);
+        emit form->cbAddress->activated(index);
+    }
+
+    sim::SimLine& line = dir.AddLine(2);
+};
+
+TEST_F(SelectionTest, PickingADetectorReadsItsIdentityFirmwareAndState) {
+    Pick(1);
+
+    EXPECT_EQ(Words(line.Requests()), std::vector<std::string>({"I7", "R7.2", "R7.3"}));
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 7);
+    EXPECT_EQ(CurrentDevice->TypeCode, 44);
+    EXPECT_EQ(form->StatusBar1->panelText(0), UiTexts()[UiText::txtModel44]);
+    EXPECT_EQ(form->StatusBar1->panelText(1), UiTexts()[UiText::txtFirmware] + "3.1");
+    EXPECT_EQ(form->StatusBar1->panelText(2), QStringLiteral("COM 2"));
+    EXPECT_EQ(form->StatusBar1->panelText(3), UiTexts()[UiText::txtLogicNumber] + "7");
+    EXPECT_EQ(CurrentDevice->SupplyStatus, 2);
+    EXPECT_EQ(CurrentDevice->SignalValue, 77);
+    EXPECT_EQ(form->stLetter->caption(), QStringLiteral("3"));
+    EXPECT_EQ(form->stAddr->caption(), QStringLiteral("7"));
+    EXPECT_FALSE(SliderDrawn);
+    EXPECT_EQ(clock.pauses, std::vector<std::int64_t>{100});
+}
+
+TEST_F(SelectionTest, ASelectionMadeByCodeReadsNothing) {
+    form->cbAddress->setCurrentIndex(1);
+    EXPECT_TRUE(line.Requests().empty());
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 1);
+}
+
+TEST_F(SelectionTest, BeforeAnySearchSucceededOnlyTheNumberChanges) {
+    SearchSucceeded = false;
+    Pick(1);
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 7);
+    EXPECT_TRUE(line.Requests().empty());
+}
+
+struct ReadFailureCase {
+    const char* what;
+    sim::Fault fault;
+    QString model;     // status-bar panel 0 afterwards
+    QString firmware;  // after txtFirmware
+    std::vector<std::int64_t> pauses;
+    QString letter;    // stLetter: from the record either way
+};
+
+class ReadFailures : public SelectionTest, public ::testing::WithParamInterface<ReadFailureCase> {};
+
+TEST_P(ReadFailures, EachReadFailsOnItsOwn) {
+    const ReadFailureCase& c = GetParam();
+    line.InjectFault(7, c.fault);
+    CurrentDevice->FirmwareMajor = 1;
+    CurrentDevice->FirmwareMinor = 9;
+    CurrentDevice->Letter = 5;
+
+    Pick(1);
+
+    EXPECT_EQ(form->StatusBar1->panelText(0), c.model == "44" ? UiTexts()[UiText::txtModel44] : c.model);
+    EXPECT_EQ(form->StatusBar1->panelText(1), UiTexts()[UiText::txtFirmware] + c.firmware);
+    EXPECT_EQ(clock.pauses, c.pauses);
+    EXPECT_EQ(form->stLetter->caption(), c.letter);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, ReadFailures,
+    ::testing::Values(
+        ReadFailureCase{"IdentityKeepsTheModelAndDoesNotPause", sim::Fault::BadCrc().OnlyFor(frame::kIdentify),
+                        "earlier model", "3.1", {}, "3"},
+        ReadFailureCase{"InfoBlockShowsADash", sim::Fault::BadCrc().OnlyFor(frame::kReadBlock).Times(1), "44", "-",
+                        {100}, "3"},
+        ReadFailureCase{"BothBlocksKeepTheRecord", sim::Fault::BadCrc().OnlyFor(frame::kReadBlock), "44", "-",
+                        {100}, "6"}),
+    [](const ::testing::TestParamInfo<ReadFailureCase>& info) { return std::string(info.param.what); });
+
+TEST_F(SelectionTest, NextGoesFromTheSearchScreenToTheMainScreen) {
+    form->btNext2->setEnabled(true);
+    form->btNext2->click();
+
+    for (QWidget* shown : {form->sPanel1, form->sPanel2, form->sPanel3, form->sPanel4, form->sPanel5}) {
+        EXPECT_TRUE(IsVisibleFlag(shown)) << shown->objectName().toStdString();
+    }
+    for (QWidget* hidden : {static_cast<QWidget*>(form->sPanel9), static_cast<QWidget*>(form->sPanel10),
+                            static_cast<QWidget*>(form->sPanel17), static_cast<QWidget*>(form->lbSearch),
+                            static_cast<QWidget*>(form->btNext2), static_cast<QWidget*>(form->btStopSearch),
+                            static_cast<QWidget*>(form->btReSearch), static_cast<QWidget*>(form->btSetupWizard2)}) {
+        EXPECT_FALSE(IsVisibleFlag(hidden)) << hidden->objectName().toStdString();
+    }
+    EXPECT_TRUE(MainScreenEntered);
+}
+
+}  // namespace
+}  // namespace vellora::startup_test

@@ -1,0 +1,265 @@
+#include "mainwindow/logical_number_change.h"
+
+#include "detector_change_fixture.h"
+#include "link/line_lock.h"
+#include "mainwindow/dialogs/tfrm_new_addr.h"
+#include "mainwindow/dialogs/tfrm_search.h"
+#include "mainwindow/number_texts.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/push_button.h"
+
+#include <QCoreApplication>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace vellora::change_test {
+namespace {
+
+QStringList ItemsOf(const ComboBox& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) items << list.itemText(i);
+    return items;
+}
+
+QStringList Items(std::initializer_list<int> numbers) {
+    QStringList items;
+    for (int number : numbers) items << ItemTextOf(number);
+    return items;
+}
+
+TEST(NumberDialog, BusyNumbersAreDisabledAndTheCurrentOneChecked) {
+    std::array<bool, 32> busy{};
+    busy[3] = busy[7] = true;
+    TfrmNewAddr dialog(busy, 3, nullptr);
+    for (int number = 0; number < 32; ++number) {
+        const QRadioButton* button = dialog.rb[static_cast<std::size_t>(number)];
+        EXPECT_EQ(button->text(), QString::number(number));
+        EXPECT_EQ(button->isEnabled(), number != 3 && number != 7) << number;
+        EXPECT_EQ(button->isChecked(), number == 3) << number;
+    }
+    EXPECT_FALSE(NumberChanged);
+}
+
+TEST(NumberList, SortsByNumberNotByText) {
+    EXPECT_EQ(SortedNumberItems(Items({12, 7, 3, 31, 0})), Items({0, 3, 7, 12, 31}));
+    EXPECT_EQ(SortedNumberItems({}), QStringList{});
+    // Not a number: kept, after the numbers.
+    EXPECT_EQ(SortedNumberItems({ItemTextOf(9), QStringLiteral("x"), ItemTextOf(2)}),
+              (QStringList{ItemTextOf(2), ItemTextOf(9), QStringLiteral("x")}));
+}
+
+class LogicalNumberChangeTest : public DetectorChangeTest {
+protected:
+    // Detectors at 3 (selected) and 7, found by a search of the given type.
+    void FoundThreeAndSeven(std::uint8_t searchType) {
+        AddDetector(7, 42);
+        SearchType = searchType;
+        NumberBusy[3] = NumberBusy[7] = true;
+        for (ComboBox* list : {form->cbAddress, form->cbStepAddress}) {
+            list->addItems(Items({3, 7}));
+            list->setCurrentIndex(0);
+        }
+        QObject::connect(form->cbAddress, &ComboBox::changed, [this] { ++selectionActions; });
+        QObject::connect(form->cbStepAddress, &ComboBox::changed, [this] { ++selectionActions; });
+    }
+    // The user clicks the number's button (none when negative) and OK.
+    void ChooseNumber(int number) {
+        dialogs.play = [number](QDialog& dialog) {
+            auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
+            if (number >= 0) numbers.rb[static_cast<std::size_t>(number)]->click();
+            numbers.btOK->click();
+        };
+    }
+
+    int selectionActions = 0;
+};
+
+TEST_F(LogicalNumberChangeTest, ChangingThreeToTwelveSendsOneFrameAndUpdatesTheLists) {
+    FoundThreeAndSeven(0);
+    ChooseNumber(12);
+    form->btChangeAddrClick();
+
+    const auto log = line.Requests();
+    ASSERT_EQ(log.size(), 1u) << "no reading after the change";
+    const std::vector<std::uint8_t> frame = log[0].request.bytes;
+    ASSERT_EQ(frame.size(), 8u);
+    EXPECT_EQ((std::vector<std::uint8_t>(frame.begin(), frame.end() - 1)),
+              (std::vector<std::uint8_t>{3, 0x00, 0, 12, 0, 0, 0}));
+    EXPECT_TRUE(log[0].request.CrcOk());
+
+    EXPECT_EQ(ItemsOf(*form->cbAddress), Items({7, 12}));
+    EXPECT_EQ(form->cbAddress->currentText(), ItemTextOf(12));
+    EXPECT_EQ(ItemsOf(*form->cbStepAddress), Items({7, 12}));
+    EXPECT_EQ(form->cbStepAddress->currentText(), ItemTextOf(12));
+    EXPECT_EQ(selectionActions, 0);
+    EXPECT_EQ(form->stAddr->caption(), QStringLiteral("12"));
+    EXPECT_EQ(form->edStepAddr->text(), QStringLiteral("12"));
+    EXPECT_FALSE(NumberBusy[3]);
+    EXPECT_TRUE(NumberBusy[12]);
+    EXPECT_TRUE(NumberBusy[7]);
+    EXPECT_EQ(device->LogicalNumber, 12);
+    EXPECT_TRUE(NumberChanged);
+    EXPECT_FALSE(frmNewAddr) << "the dialog is gone once closed";
+    EXPECT_TRUE(line.DetectorAt(12).has_value());
+    EXPECT_EQ(LinePort.BaudIndex, kBaudIndex19200) << "the port is not touched";
+    EXPECT_TRUE(clock.pauses.empty());
+}
+
+TEST_F(LogicalNumberChangeTest, OnlyTheMainListIsSortedAndOnlyAfterAnAutomaticSearch) {
+    const std::pair<std::uint8_t, QStringList> cases[] = {{0, Items({1, 3})}, {1, Items({3, 1})}};
+    for (const auto& [searchType, mainList] : cases) {
+        SetUpLine(41);
+        FoundThreeAndSeven(searchType);
+        ChooseNumber(1);
+        // Changing 7, the number that sorts last, to 1.
+        device->LogicalNumber = 7;
+        form->stAddr->setCaption(QStringLiteral("7"));
+        form->btChangeAddrClick();
+        EXPECT_EQ(ItemsOf(*form->cbAddress), mainList) << int(searchType);
+        EXPECT_EQ(ItemsOf(*form->cbStepAddress), Items({3, 1})) << int(searchType);
+        EXPECT_EQ(form->cbAddress->currentText(), ItemTextOf(1));
+        EXPECT_EQ(device->LogicalNumber, 1);
+    }
+}
+
+TEST_F(LogicalNumberChangeTest, AFailedChangeToANumberChangesNothingAndSaysNothing) {
+    FoundThreeAndSeven(0);
+    line.InjectFault(kNumber, sim::Fault::BadCrc());
+    ChooseNumber(12);
+    form->btChangeAddrClick();
+    EXPECT_EQ(line.Requests().size(), 1u) << "sent once";
+    EXPECT_EQ(ItemsOf(*form->cbAddress), Items({3, 7}));
+    EXPECT_EQ(form->stAddr->caption(), QStringLiteral("3"));
+    EXPECT_TRUE(NumberBusy[3]);
+    EXPECT_FALSE(NumberBusy[12]);
+    EXPECT_EQ(device->LogicalNumber, 3);
+    EXPECT_FALSE(NumberChanged);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(LogicalNumberChangeTest, OkWithoutAChoiceSendsNothing) {
+    FoundThreeAndSeven(0);
+    ChooseNumber(-1);
+    form->btChangeAddrClick();
+    form->btChangeAddrClick();
+    EXPECT_EQ(dialogs.shown, 2);
+    EXPECT_TRUE(line.Requests().empty());
+    EXPECT_EQ(ChosenNumber, kNoNumberChosen);
+    EXPECT_EQ(device->LogicalNumber, 3);
+}
+
+TEST_F(LogicalNumberChangeTest, TheDialogWorksAlikeTheSecondTime) {
+    FoundThreeAndSeven(0);
+    ChooseNumber(12);
+    form->btChangeAddrClick();
+    bool twelveChecked = false;
+    bool twelveEnabled = true;
+    dialogs.play = [&](QDialog& dialog) {
+        auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
+        twelveChecked = numbers.rb[12]->isChecked();
+        twelveEnabled = numbers.rb[12]->isEnabled();
+        numbers.rb[20]->click();
+        numbers.btOK->click();
+    };
+    form->btChangeAddrClick();
+    EXPECT_TRUE(twelveChecked);
+    EXPECT_FALSE(twelveEnabled);
+    EXPECT_EQ(ItemsOf(*form->cbAddress), Items({7, 20}));
+    EXPECT_EQ(device->LogicalNumber, 20);
+    EXPECT_EQ(line.Requests().back().request.Number(), 12);
+}
+
+// No good reply comes back: the change to 0 is sent twice, taken all the
+// same, and the line is switched again, in this order.
+TEST_F(LogicalNumberChangeTest, ChangingToZeroReswitchesTheLine) {
+    FoundThreeAndSeven(0);
+    line.InjectFault(kNumber, sim::Fault::Garbage());
+    // Nobody listens at 1200 baud; noise ends the wait for the broadcast's reply.
+    line.InjectFault(frame::kBroadcastNumber, sim::Fault::Garbage());
+    ChooseNumber(0);
+    form->btChangeAddrClick();
+
+    const auto log = line.Requests();
+    ASSERT_EQ(log.size(), 3u);
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(log[i].request.IsSetDeviceParam());
+        EXPECT_EQ(log[i].request.Number(), kNumber);
+        EXPECT_EQ(log[i].request.Parameter(), frame::kParamNumberZero);
+        EXPECT_EQ(log[i].request.Value(), 0);
+        EXPECT_EQ(log[i].lineBaud, 19200);
+    }
+    EXPECT_EQ(log[2].request.Number(), frame::kBroadcastNumber);
+    EXPECT_EQ(log[2].request.Parameter(), frame::kParamLineSpeed);
+    EXPECT_EQ(log[2].request.Value(), kBaudIndex19200);
+    EXPECT_EQ(log[2].lineBaud, 1200);
+
+    EXPECT_EQ(line.LineBaud(), 19200);
+    EXPECT_TRUE(LinePort.IsOpen());
+    EXPECT_EQ(LinePort.TimeoutMs, 450);
+    EXPECT_EQ(PortParams.TimeoutMs, 450);
+    EXPECT_EQ(clock.pauses, (std::vector<std::int64_t>{300, 300, 300, 300}));
+    EXPECT_EQ(ItemsOf(*form->cbAddress), Items({0, 7}));
+    EXPECT_EQ(form->stAddr->caption(), QStringLiteral("0"));
+    EXPECT_TRUE(NumberBusy[0]);
+    EXPECT_EQ(form->edStepAddr->text(), QString()) << "only a number 1..31 goes into the wizard's field";
+    EXPECT_EQ(device->LogicalNumber, 0);
+    EXPECT_TRUE(NumberChanged);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_FALSE(ReqSemaphore.Paused());
+}
+
+// Sleeps a fifth of each pause for real, so that the poll thread, free to
+// run, would try its next cycle while the line is being re-switched.
+class ShortenedClock final : public Clock {
+public:
+    std::int64_t NowMs() const override { return SystemClock().NowMs(); }
+    void SleepMs(std::int64_t ms) override { SystemClock().SleepMs(ms / 5); }
+};
+
+void ServeHandOversFor(std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST_F(LogicalNumberChangeTest, NoPollFallsInsideTheChange) {
+    FoundThreeAndSeven(0);
+    ShortenedClock shortened;
+    SetMainThreadClock(&shortened);
+    line.InjectFault(frame::kBroadcastNumber, sim::Fault::Garbage());
+    PollThread->Start();
+    ASSERT_TRUE(line.WaitForRequests(2));
+    ServeHandOversFor(std::chrono::milliseconds(60));
+    ChooseNumber(0);
+    form->btChangeAddrClick();
+    const auto duringEnd = line.Requests().size();
+
+    // Polling goes on, at the new number.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (line.Requests().size() < duringEnd + 2 && std::chrono::steady_clock::now() < deadline) {
+        ServeHandOversFor(std::chrono::milliseconds(1));
+    }
+    const auto log = line.Requests();
+    const auto first = std::find_if(log.begin(), log.end(),
+                                    [](const auto& entry) { return entry.request.IsSetDeviceParam(); });
+    ASSERT_NE(first, log.end());
+    const auto broadcast = std::find_if(first, log.end(), [](const auto& entry) {
+        return entry.request.Number() == frame::kBroadcastNumber;
+    });
+    ASSERT_NE(broadcast, log.end());
+    EXPECT_EQ(std::count_if(first, broadcast, [](const auto& e) { return e.request.IsReadBlock(); }), 0);
+    EXPECT_EQ(static_cast<std::size_t>(broadcast - log.begin()) + 1, duringEnd) << "nor after it";
+    ASSERT_GT(log.size(), duringEnd);
+    EXPECT_EQ(log.back().request.Number(), 0);
+    EXPECT_TRUE(log.back().request.IsReadBlock());
+}
+
+}  // namespace
+}  // namespace vellora::change_test

@@ -1,0 +1,131 @@
+#include "mainwindow/ui_texts.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace vellora {
+namespace {
+
+// The entries by number, as the translations are delivered.
+const char* const kNamesInOrder[kUiTextCount] = {
+    "txtConnectionFailed", "txtNorm", "txtAlarm", "txtFoundPrefix", "txtSensorFound",
+    "txtManualNotFound", "txtInvalidPort", "txtSpare7", "txtFatalLinkError", "txtAlarmStatus",
+    "txtLevelNormal", "txtNoSignal", "txtLevelAboveMax", "txtLevelBelowMin", "txtSearching",
+    "txtSearchNotFound", "txtFoundCount", "txtLevelHint", "txtThresholdHint", "txtFirmName",
+    "txtLatestVersion", "txtNewVersion", "txtCurrentNumber", "txtEmptyValue", "txtModel41",
+    "txtModel42", "txtModel43", "txtModel44", "txtModel45", "txtModel21", "txtModel22",
+    "txtModel23", "txtModel31", "txtModel32", "txtModel37", "txtModel36", "txtModel35",
+    "txtModel34", "txtModel33", "txtModel10", "txtModel16", "txtModel17", "txtModel18",
+    "txtModel19", "txtWizardQuestion", "txtYes", "txtNo", "txtWizardTitle", "txtStepSetNumber",
+    "txtStepSelectDetector", "txtStep", "txtHintSelectDetector", "txtHintSetNumber",
+    "txtDetectorCount", "txtHintSupply", "txtStepSupply", "txtSupplyOk", "txtSupplyNearLimit",
+    "txtSupplyDangerous", "txtStepLetter", "txtHintLetterAlt", "txtHintLetter", "txtLetterSpare",
+    "txtLetterOk", "txtStepSpeed", "txtHintSpeed", "txtHintSpeedShort", "txtStepAlignment",
+    "txtHintAlignment", "txtStepSensitivity", "txtHintSensitivity", "txtOneSensor",
+    "txtChooseSensor", "txtLogicNumber", "txtBackOrNext", "txtBackOrFinish", "txtFinish",
+    "txtClickNext", "txtNext", "txtSearchTypeCaption", "txtSelectSearchType", "txtAuto",
+    "txtManual", "txtManualHint", "txtNumberBusy", "txtSupplyExit", "txtHintOneSensor",
+    "txtSelectLetter", "txtSelectSpeed", "txtSelectNumber", "txtAboutCaption", "txtAboutText",
+    "txtWebsite", "txtPhone", "txtReportMistake", "txtAboutTitle", "txtFirmware",
+};
+
+TEST(UiTextTable, HasEveryEntryByNameAtItsNumberAndStartsEmpty) {
+    const UiTextTable table;
+    for (int i = 0; i < kUiTextCount; ++i) {
+        const QString name = QString::fromLatin1(kNamesInOrder[i]);
+        const std::optional<UiText> entry = UiTextByName(name);
+        ASSERT_TRUE(entry.has_value()) << kNamesInOrder[i];
+        EXPECT_EQ(static_cast<int>(*entry), i) << kNamesInOrder[i];
+        EXPECT_EQ(NameOf(*entry), name);
+        EXPECT_EQ(table.ByName(name), QString()) << kNamesInOrder[i];
+    }
+    EXPECT_EQ(UiTextByName(u"txtnorm"), std::nullopt);
+    EXPECT_EQ(table.ByName(u"txtMissing"), std::nullopt);
+    EXPECT_EQ(&UiTexts(), &UiTexts());
+}
+
+TEST(UiTextTable, ReadsBackWhatWasSetByNameAndByEntry) {
+    UiTextTable table;
+    table.Set(UiText::txtFoundCount, QStringLiteral("Found : "));
+    EXPECT_EQ(table[UiText::txtFoundCount], "Found : ");
+    EXPECT_EQ(table.ByName(u"txtFoundCount"), QStringLiteral("Found : "));
+    EXPECT_EQ(table[UiText::txtFoundPrefix], QString());
+}
+
+TEST(UiTextTable, ModelNamesByTypeCode) {
+    const std::pair<int, UiText> models[] = {
+        {41, UiText::txtModel41}, {45, UiText::txtModel45}, {21, UiText::txtModel21},
+        {23, UiText::txtModel23}, {31, UiText::txtModel31}, {32, UiText::txtModel32},
+        {33, UiText::txtModel33}, {37, UiText::txtModel37}, {10, UiText::txtModel10},
+        {16, UiText::txtModel16}, {19, UiText::txtModel19},
+    };
+    for (const auto& [typeCode, entry] : models) EXPECT_EQ(ModelTextOf(typeCode), entry) << typeCode;
+    for (int typeCode : {0, 9, 11, 15, 20, 24, 30, 38, 40, 46, 255}) {
+        EXPECT_EQ(ModelTextOf(typeCode), std::nullopt) << typeCode;
+    }
+    EXPECT_EQ(static_cast<int>(UiText::txtModel37), 34);
+    EXPECT_EQ(static_cast<int>(UiText::txtModel33), 38);
+}
+
+TEST(EnglishTexts, KeepTheirLineBreaksAndQuotes) {
+    UiTextTable table;
+    ApplyEnglishTexts(table);
+    const std::pair<UiText, const char*> expected[] = {
+        {UiText::txtConnectionFailed, "Connection failed."},
+        {UiText::txtFoundPrefix, "Found : "},
+        {UiText::txtModel41, "Vellora M50"},
+        {UiText::txtModel19, "Vellora 500(compatibility)"},
+        {UiText::txtModel32, "Transmitter"},
+        {UiText::txtWizardQuestion, "Хотите ли вы запустить мастер настройки?"},
+        {UiText::txtYes, "&Да"},
+        {UiText::txtStep, "Step "},
+        {UiText::txtDetectorCount, "Quantity of sensors in the line. - "},
+        {UiText::txtBackOrNext, "\n\r   Click \"Back\" to return.\n\r   Click \"Next\" to continue."},
+        {UiText::txtBackOrFinish,
+         "\n\r   Click \"Back\" to return.\n\r   Click \"Finish \" to finish the configuration."},
+        {UiText::txtManualHint, "Attention: manual search type allows to work with \nonly one detector."},
+        {UiText::txtHintSupply,
+         "   The window to the right should contain the supply value equal to 9 … 30 V.\n\r\n\r   "
+         "Click \"Back\" to return.\n\r   Click \"Next\" to continue."},
+        {UiText::txtHintSelectDetector,
+         "   To begin sensor configuration choose the sensor number in the popup list in the window "
+         "to the right.\n\r\n\r\n\r   Click \"Next\" to continue."},
+        {UiText::txtAboutText,
+         "The program is intended to configure\n\rMicrowave Bistatic sensors VELLORA-M,\n\rproduced by "
+         "OOO Marvesta"},
+        {UiText::txtAboutCaption, "About programm"},
+        {UiText::txtFirmware, "Firmware: "},
+        {UiText::txtLevelNormal, ""},
+        {UiText::txtLetterOk, ""},
+    };
+    for (const auto& [entry, text] : expected) {
+        EXPECT_EQ(table[entry], QString::fromUtf8(text)) << NameOf(entry).toString().toStdString();
+        EXPECT_EQ(EnglishTextOf(entry), QString::fromUtf8(text));
+    }
+    EXPECT_FALSE(table[UiText::txtInvalidPort].isEmpty());
+}
+
+TEST(EnglishTexts, LeaveTheUnfilledEntriesAlone) {
+    const UiText unfilled[] = {UiText::txtSpare7,    UiText::txtFoundCount, UiText::txtLevelHint,
+                               UiText::txtThresholdHint, UiText::txtModel33, UiText::txtModel34,
+                               UiText::txtModel35,   UiText::txtModel36,    UiText::txtModel37};
+    UiTextTable table;
+    for (UiText entry : unfilled) table.Set(entry, QStringLiteral("earlier"));
+    ApplyEnglishTexts(table);
+
+    QSet<int> unfilledNumbers;
+    for (UiText entry : unfilled) {
+        EXPECT_EQ(table[entry], "earlier");
+        EXPECT_EQ(EnglishTextOf(entry), std::nullopt);
+        unfilledNumbers.insert(static_cast<int>(entry));
+    }
+    for (int i = 0; i < kUiTextCount; ++i) {
+        if (!unfilledNumbers.contains(i)) {
+            EXPECT_TRUE(EnglishTextOf(static_cast<UiText>(i))) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,237 @@
+#include "platform/skin/skin.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/widgets/image_box.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/push_button.h"
+#include "platform/widgets/shape.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/widgets/text_metrics.h"
+#include "platform/widgets/timer.h"
+#include "platform/widgets/vertical_gauge.h"
+#include "support/mouse_input.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace vellora {
+namespace {
+
+using test::ClickOn;
+using test::MoveOn;
+using test::PressOn;
+using test::ReleaseOn;
+
+TEST(GaugeFill, WholePercentsOfTheBarFromTheBottom) {
+    struct Case {
+        int progress, max, height, filled;
+    } cases[] = {
+        {0, 154, 348, 0},      {154, 154, 348, 348},  // empty and full
+        {80, 154, 348, 177},   // 51 % of 348 is 177.48: whole percents, rounded down
+        {77, 154, 100, 50},    {29, 100, 100, 29},    // exact products stay exact
+        {-5, 154, 348, 0},     {561, 190, 348, 348},  // outside the range: its nearer end
+        {10, 0, 348, 0},                              // an empty range fills nothing
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GaugeFilledHeight(c.progress, 0, c.max, c.height), c.filled)
+            << c.progress << " of " << c.max << " on " << c.height;
+    }
+}
+
+TEST(VerticalGaugeControl, KeepsItsProgressWithinTheRange) {
+    VerticalGauge gauge;
+    gauge.resize(100, 350);
+    gauge.setMaxValue(154);
+    gauge.setProgress(561);
+    EXPECT_EQ(gauge.progress(), 154);
+    EXPECT_EQ(gauge.filledHeight(), 348);
+    gauge.setProgress(-3);
+    EXPECT_EQ(gauge.progress(), 0);
+    gauge.setProgress(120);
+    gauge.setMaxValue(90);
+    EXPECT_EQ(gauge.progress(), 90);
+}
+
+TEST(StatusBarPanels, FixedWidthsAndTheLastFillsTheRest) {
+    const std::vector<int> widths{180, 120, 70, 150, 280, 40};
+    const std::vector<QRect> places = StatusPanelPlaces(widths, 1016, 19);
+    const std::vector<QRect> expected{{0, 0, 180, 19},   {180, 0, 120, 19}, {300, 0, 70, 19},
+                                      {370, 0, 150, 19}, {520, 0, 280, 19}, {800, 0, 216, 19}};
+    EXPECT_EQ(places, expected);
+    EXPECT_EQ(StatusPanelPlaces(widths, 500, 19).back(), QRect(800, 0, 0, 19));
+}
+
+TEST(StatusBarPanels, AClickAnywhereIsReported) {
+    StatusBar bar;
+    bar.resize(1016, 19);
+    bar.setPanelWidths({180, 120, 70, 150, 280, 40});
+    int clicks = 0;
+    QObject::connect(&bar, &StatusBar::clicked, [&] { ++clicks; });
+    for (int x : {5, 350, 1000}) ClickOn(&bar, QPoint(x, 9));
+    EXPECT_EQ(clicks, 3);
+    bar.setPanelText(2, QStringLiteral("COM 7"));
+    bar.setPanelText(9, QStringLiteral("nowhere"));
+    EXPECT_EQ(bar.panelText(2), QStringLiteral("COM 7"));
+    EXPECT_EQ(bar.panelText(9), QString());
+}
+
+TEST(ComboBoxControl, ReportsOnlyTheUsersChanges) {
+    ComboBox combo;
+    combo.addItems({QStringLiteral("  3"), QStringLiteral("  7")});
+    int changes = 0;
+    QObject::connect(&combo, &ComboBox::changed, [&] { ++changes; });
+    combo.setCurrentIndex(1);
+    combo.setText(QStringLiteral("  3"));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(changes, 0);
+    emit combo.activated(1);  // the user picks an item
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ComboBoxControl, TypingIntoAnEditableOneIsAChange) {
+    ComboBox combo;
+    combo.makeEditable();
+    int changes = 0;
+    QObject::connect(&combo, &ComboBox::changed, [&] { ++changes; });
+    combo.setText(QStringLiteral("COM0"));
+    EXPECT_EQ(combo.text(), QStringLiteral("COM0"));
+    EXPECT_EQ(changes, 0);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QCoreApplication::sendEvent(combo.lineEdit(), &key);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ComboBoxControl, ReportsTheCloseUpOfItsList) {
+    ComboBox combo;
+    combo.addItems({QStringLiteral("  3"), QStringLiteral("  7")});
+    int closeUps = 0;
+    QObject::connect(&combo, &ComboBox::closedUp, [&] { ++closeUps; });
+    combo.hidePopup();
+    EXPECT_EQ(closeUps, 0);
+    combo.show();
+    combo.showPopup();
+    combo.hidePopup();
+    EXPECT_EQ(closeUps, 1);
+}
+
+TEST(EditBoxControl, TheKeyPressHandlerSeesAndFiltersEachCharacter) {
+    EditBox edit;
+    QList<QChar> seen;
+    edit.setKeyPressHandler([&](QChar& key) {
+        seen.append(key);
+        if (!key.isDigit() && key != QChar(u'\b')) key = QChar();
+    });
+    const auto type = [&](Qt::Key k, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&edit, &event);
+    };
+    type(Qt::Key_1, QStringLiteral("1"));
+    type(Qt::Key_A, QStringLiteral("a"));
+    type(Qt::Key_2, QStringLiteral("2"));
+    type(Qt::Key_Backspace, QString());
+    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+    EXPECT_EQ(seen, QList<QChar>({u'1', u'a', u'2', u'\b'}));
+}
+
+TEST(EditBoxControl, EveryChangeOfTheTextIsReported) {
+    EditBox edit;
+    int changes = 0;
+    QObject::connect(&edit, &EditBox::changed, [&] { ++changes; });
+    edit.setText(QStringLiteral("0"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ImageBoxControl, ReportsPressMoveAndReleaseWithTheClickBeforeTheRelease) {
+    ImageBox image;
+    image.resize(103, 18);
+    QStringList events;
+    QObject::connect(&image, &ImageBox::mouseDown,
+                     [&](const MouseArgs& e) { events << QStringLiteral("down %1,%2").arg(e.x).arg(e.y); });
+    QObject::connect(&image, &ImageBox::mouseMove,
+                     [&](const MouseArgs& e) { events << QStringLiteral("move %1,%2").arg(e.x).arg(e.y); });
+    QObject::connect(&image, &ImageBox::mouseUp, [&](const MouseArgs& e) {
+        EXPECT_EQ(e.sender, &image);
+        events << QStringLiteral("up %1,%2").arg(e.x).arg(e.y);
+    });
+    QObject::connect(&image, &ImageBox::clicked, [&] { events << QStringLiteral("click"); });
+    PressOn(&image, QPoint(10, 5));
+    MoveOn(&image, QPoint(10, 30));
+    ReleaseOn(&image, QPoint(10, 9));
+    EXPECT_EQ(events, QStringList({"down 10,5", "move 10,30", "click", "up 10,9"}));
+}
+
+// Clicks belong to the control under the pointer: an unbound one must not
+// hand its click to the panel beneath it, as Qt would by default.
+TEST(KitControls, KeepTheirClicksFromTheParent) {
+    Panel panel;
+    int panelClicks = 0;
+    QObject::connect(&panel, &Panel::clicked, [&] { ++panelClicks; });
+    auto* label = new Label(&panel);
+    auto* shape = new Shape(&panel);
+    auto* gauge = new VerticalGauge(&panel);
+    auto* paintBox = new PaintBox(&panel);
+    auto* disabled = new PushButton(&panel);
+    disabled->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{label, shape, gauge, paintBox, disabled}) {
+        w->setGeometry(10, 10, 50, 50);
+        ClickOn(w);
+    }
+    EXPECT_EQ(panelClicks, 0);
+    ClickOn(&panel, QPoint(100, 100));
+    EXPECT_EQ(panelClicks, 1);
+}
+
+TEST(KitControls, AReleaseOutsideIsNoClick) {
+    Label label;
+    label.resize(50, 20);
+    int clicks = 0;
+    QObject::connect(&label, &Label::clicked, [&] { ++clicks; });
+    PressOn(&label, QPoint(5, 5));
+    ReleaseOn(&label, QPoint(80, 5));
+    PressOn(&label, QPoint(5, 5), Qt::RightButton);
+    ReleaseOn(&label, QPoint(5, 5), Qt::RightButton);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(TimerControl, RunsOnlyWhileEnabledWithAnInterval) {
+    Timer timer;
+    EXPECT_FALSE(timer.isRunning());
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.isRunning());
+    timer.setInterval(0);
+    EXPECT_FALSE(timer.isRunning());
+    timer.setInterval(400);
+    EXPECT_TRUE(timer.isRunning());
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.isRunning());
+}
+
+// The skin's style sheet must not take back a font set after a control was
+// made, neither when it is shown nor when its section changes.
+TEST(SkinnedControls, KeepTheirFontsThroughShowAndSectionChanges) {
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(SkinStyleSheet());
+    {
+        QWidget window;
+        auto* button = new PushButton(&window);
+        button->setFont(CaptionFont(16));
+        auto* combo = new ComboBox(&window);
+        combo->setFont(CaptionFont(34));
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(button->font().pixelSize(), 16);
+        EXPECT_EQ(combo->font().pixelSize(), 34);
+        button->setFont(CaptionFont(19));
+        SetSkinSection(button, SkinSection::UpDownBtn);
+        EXPECT_EQ(button->font().pixelSize(), 19);
+        EXPECT_EQ(SkinSectionOf(button), QStringLiteral("UPDOWNBTN"));
+    }
+    qApp->setStyleSheet(previous);
+}
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,87 @@
+#include "platform/widgets/label.h"
+#include "platform/widgets/text_metrics.h"
+
+#include <gtest/gtest.h>
+
+namespace vellora {
+namespace {
+
+// The design sizes of the window rely on these line heights (a 21 px caption
+// is 25 high, 19 px is 23, a two-line 15 px caption 36).
+TEST(CaptionMeasure, LineHeightsMatchTheDesignSizes) {
+    EXPECT_EQ(CaptionLineHeight(CaptionFont(21)), 25);
+    EXPECT_EQ(CaptionLineHeight(CaptionFont(19)), 23);
+    EXPECT_EQ(MeasureCaption(QStringLiteral("Triggering\nthreshold value"), CaptionFont(15)).height(), 36);
+}
+
+TEST(CaptionMeasure, EveryLineBreakSequenceIsOneBreak) {
+    const QFont font = CaptionFont(21);
+    const int line = CaptionLineHeight(font);
+    struct Case {
+        const char* caption;
+        int lines;
+    } cases[] = {{"one", 1}, {"a\r\nb", 2}, {"a\n\rb", 2}, {"a\nb", 2}, {"a\rb", 2}, {"a\r\n\r\nb", 3}, {"a\n\r\n\rb", 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(MeasureCaption(QString::fromLatin1(c.caption), font).height(), c.lines * line) << c.caption;
+    }
+}
+
+TEST(CaptionMeasure, AnEmptyCaptionMeasuresAsOneBlank) {
+    const QFont font = CaptionFont(21);
+    EXPECT_EQ(MeasureCaption(QString(), font), MeasureCaption(QStringLiteral(" "), font));
+    EXPECT_GT(MeasureCaption(QString(), font).width(), 0);
+}
+
+TEST(CaptionMeasure, AcceleratorMarksAreNotDrawn) {
+    EXPECT_EQ(ShownCaption(QStringLiteral("&Yes")), QStringLiteral("Yes"));
+    EXPECT_EQ(ShownCaption(QStringLiteral("Tom && Co")), QStringLiteral("Tom & Co"));
+    const QFont font = CaptionFont(16);
+    EXPECT_EQ(MeasureCaption(QStringLiteral("&Yes"), font), MeasureCaption(QStringLiteral("Yes"), font));
+}
+
+TEST(CaptionMeasure, WrappingBreaksAtBlanksAndKeepsLongWordsWhole) {
+    const QFont font = CaptionFont(16);
+    const int wordWidth = CaptionLineWidth(QStringLiteral("sensor"), font);
+    EXPECT_EQ(WrapCaption(QStringLiteral("sensor sensor sensor"), font, wordWidth * 2),
+              QStringList({QStringLiteral("sensor"), QStringLiteral("sensor"), QStringLiteral("sensor")}));
+    EXPECT_EQ(WrapCaption(QStringLiteral("a sensor"), font, 1), QStringList({QStringLiteral("a"), QStringLiteral("sensor")}));
+    const QSize wrapped = MeasureCaption(QStringLiteral("sensor sensor"), font, wordWidth + 2);
+    EXPECT_EQ(wrapped, QSize(wordWidth, 2 * CaptionLineHeight(font)));
+}
+
+TEST(AutoSizeLabel, TakesItsSizeFromCaptionAndFont) {
+    Label label;
+    label.setFont(CaptionFont(21));
+    label.setCaption(QStringLiteral("Logic\r\nnumber"));
+    EXPECT_EQ(label.size(), MeasureCaption(QStringLiteral("Logic\r\nnumber"), CaptionFont(21)));
+    label.setFontPixelSize(16);
+    EXPECT_EQ(label.size(), MeasureCaption(QStringLiteral("Logic\r\nnumber"), CaptionFont(16)));
+}
+
+TEST(AutoSizeLabel, AFixedSizeLabelKeepsItsSize) {
+    Label label;
+    label.setAutoSize(false);
+    label.resize(387, 330);
+    label.setCaption(QStringLiteral("a hint"));
+    label.setFontPixelSize(24);
+    EXPECT_EQ(label.size(), QSize(387, 330));
+}
+
+// A word-wrapped label wraps at the width it was given, whatever it showed
+// before: a short caption must not make the next long one wrap at every word.
+TEST(AutoSizeLabel, AWrappedLabelWrapsAtTheWidthItWasGiven) {
+    Label label;
+    label.setFont(CaptionFont(16));
+    label.setWordWrap(true);
+    label.resize(256, 20);
+    const QString hint = QStringLiteral("Choose the necessary sensor number in the line");
+    label.setCaption(QStringLiteral("One"));
+    label.setCaption(QString());
+    label.setCaption(hint);
+    EXPECT_EQ(label.size(), MeasureCaption(hint, CaptionFont(16), 256));
+    EXPECT_LE(label.width(), 256);
+    EXPECT_EQ(label.height(), 2 * CaptionLineHeight(CaptionFont(16)));
+}
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace vellora::sim {
+
+// A pseudo-terminal pair. The slave side is what a program opens as its serial
+// device; the master side is the far end of the cable. The pty keeps a slave
+// descriptor of its own open, so that the program may close and re-open the
+// device without the master seeing a hang-up. Reading the termios through the
+// master gives the slave's, i.e. the settings the program made.
+class Pty {
+public:
+    Pty();   // aborts the test run when the system has no pseudo-terminals
+    ~Pty();  // closing the master hangs up the slave, like a cable pulled out
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    int MasterFd() const { return master_; }
+    const std::string& SlavePath() const { return slavePath_; }
+
+    // The speed the slave side is set to, in baud (0 when unusual).
+    int SlaveBaud() const;
+
+private:
+    int master_ = -1;
+    int heldSlave_ = -1;
+    std::string slavePath_;
+};
+
+}  // namespace vellora::sim

@@ -1,0 +1,52 @@
+#include "support/mouse_input.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace vellora::test {
+namespace {
+
+void Send(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPointF local(pos);
+    const QPointF global(widget->mapToGlobal(pos));
+    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void PressOn(QWidget* widget, QPoint pos, Qt::MouseButton button) {
+    Send(widget, QEvent::MouseButtonPress, pos, button, button);
+}
+
+void MoveOn(QWidget* widget, QPoint pos, Qt::MouseButtons buttons) {
+    Send(widget, QEvent::MouseMove, pos, Qt::NoButton, buttons);
+}
+
+void ReleaseOn(QWidget* widget, QPoint pos, Qt::MouseButton button) {
+    Send(widget, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+}
+
+void ClickOn(QWidget* widget) {
+    ClickOn(widget, widget->rect().center());
+}
+
+void ClickOn(QWidget* widget, QPoint pos) {
+    PressOn(widget, pos);
+    ReleaseOn(widget, pos);
+}
+
+void PointerEnters(QWidget* widget) {
+    const QPointF local(widget->rect().center());
+    QEnterEvent event(local, local, QPointF(widget->mapToGlobal(local.toPoint())));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void PointerLeaves(QWidget* widget) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+}  // namespace vellora::test
