@@ -64,7 +64,9 @@ void LineLock::Pause() {
     const auto self = std::this_thread::get_id();
     std::unique_lock lock(mutex_);
     if (held_ && holder_ == self) MisuseOfLineLock("paused by the thread that holds it");
+    ++pausesWaiting_;
     changed_.wait(lock, [&] { return !held_ && GateOpenFor(self); });
+    --pausesWaiting_;
     pauser_ = self;
     ++pauseDepth_;
 }
@@ -82,6 +84,11 @@ void LineLock::Resume() {
 bool LineLock::Paused() const {
     std::lock_guard lock(mutex_);
     return pauseDepth_ > 0;
+}
+
+std::size_t LineLock::Waiters() const {
+    std::lock_guard lock(mutex_);
+    return waiting_.size() + static_cast<std::size_t>(pausesWaiting_);
 }
 
 std::uint64_t LineLock::LastExchangeEnd() const {

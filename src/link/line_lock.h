@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -35,6 +36,8 @@ public:
     void Pause();
     void Resume();
     bool Paused() const;
+    // Threads waiting in Acquire or Pause right now.
+    std::size_t Waiters() const;
 
     // The sequence number of the latest release, 0 before the first.
     std::uint64_t LastExchangeEnd() const;
@@ -50,6 +53,7 @@ private:
     bool held_ = false;
     std::thread::id holder_;
     std::deque<std::thread::id> waiting_;  // in the order they came
+    int pausesWaiting_ = 0;
     int pauseDepth_ = 0;
     std::thread::id pauser_;
     std::uint64_t sequence_ = 0;

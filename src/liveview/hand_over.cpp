@@ -9,7 +9,7 @@
 namespace vellora {
 
 HandOver::HandOver() {
-    if (auto* app = QCoreApplication::instance()) mainThreadContext_.moveToThread(app->thread());
+    if (auto* app = QCoreApplication::instance()) moveToThread(app->thread());
 }
 
 HandOver::~HandOver() { Cancel(); }
@@ -19,9 +19,10 @@ bool HandOver::Run(std::function<void()> routine) {
     if (cancelled_) return false;
     pending_ = std::move(routine);
     served_ = false;
-    // Queued on a context object of our own: when the hand-over goes, Qt drops
-    // a call still queued for it.
-    QMetaObject::invokeMethod(&mainThreadContext_, [this] { Serve(); }, Qt::QueuedConnection);
+    // Queued to ourselves, so that Qt drops a call still queued when we go.
+    // By name: the call then carries no data of ours across the threads, and
+    // everything that does is guarded by mutex_.
+    QMetaObject::invokeMethod(this, "Serve", Qt::QueuedConnection);
     done_.wait(lock, [this] { return served_ || cancelled_; });
     return served_;
 }
@@ -54,11 +55,6 @@ void HandOver::Cancel() {
         pending_ = nullptr;
     }
     done_.notify_all();
-}
-
-bool HandOver::Cancelled() const {
-    std::lock_guard lock(mutex_);
-    return cancelled_;
 }
 
 }  // namespace vellora

@@ -16,13 +16,13 @@ namespace vellora {
 // coming to it later, gets false at once, so the main thread may join the
 // worker without serving anything. Never wait for the worker from inside a
 // routine: the worker waits for the routine.
-class HandOver {
+class HandOver : public QObject {
+    Q_OBJECT
+
 public:
-    // Construct on the main thread: that is where routines run.
+    // Routines run on the application's thread, whichever thread constructs it.
     HandOver();
-    ~HandOver();
-    HandOver(const HandOver&) = delete;
-    HandOver& operator=(const HandOver&) = delete;
+    ~HandOver() override;
 
     // Worker thread: true once `routine` has run on the main thread, false
     // when the hand-over was cancelled before (the routine then never runs).
@@ -30,13 +30,12 @@ public:
 
     // Main thread: ends every present and future Run with false.
     void Cancel();
-    bool Cancelled() const;
 
-private:
+private slots:
     void Serve();
 
-    QObject mainThreadContext_;
-    mutable std::mutex mutex_;
+private:
+    std::mutex mutex_;
     std::condition_variable done_;
     std::function<void()> pending_;
     bool served_ = false;

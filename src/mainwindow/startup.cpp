@@ -4,7 +4,6 @@
 #include "liveview/poll_thread.h"
 #include "localisation/apply_language.h"
 #include "localisation/layout/arrange_layout.h"
-#include "mainwindow/automatic_search.h"
 #include "mainwindow/dialogs/tfrm_search.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/manual_search.h"

@@ -17,10 +17,10 @@ inline constexpr int kPauseAfterThresholdWriteMs = 100;
 void ArmGestureTimer(Timer& timer);
 
 // State of the threshold gestures. Main thread only.
-extern bool SliderDragging;        // a drag of imSlider is under way
-extern std::int32_t SliderGrabY;   // the pointer's Y at the press, in imSlider's parent's coordinates
+extern bool SliderDragging;           // a drag of imSlider is under way
+extern std::int32_t SliderGrabY;      // the pointer's Y at the press, in imSlider's parent's coordinates
 extern std::int32_t SliderTopAtGrab;  // imSlider's Top at the press
-extern std::int32_t GaugeClickY;   // the pointer's Y inside PaintBox1 at the last press on it
+extern std::int32_t GaugeClickY;      // the pointer's Y inside PaintBox1 at the last press on it
 // The step Timer_TresbyClick writes.
 extern std::int32_t PendingThresholdStep;
 // Which slider Timer_EditTres reads: false imSlider on cZone1, true the

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <future>
 #include <thread>
 
@@ -10,27 +9,12 @@
 namespace vellora {
 namespace {
 
-using namespace std::chrono_literals;
-
-// A short look at whether another thread got past a wait it should not pass;
-// only used where the point of the test is that something blocks.
-constexpr auto kBlockedLongEnough = 30ms;
-
-TEST(LineLock, OneHolderAtATime) {
-    LineLock lock;
-    lock.Acquire();
-    auto other = std::async(std::launch::async, [&] {
-        lock.Acquire();
-        lock.Release();
-    });
-    EXPECT_EQ(other.wait_for(kBlockedLongEnough), std::future_status::timeout);
-    lock.Release();
-    other.get();
+// Blocks until that many threads wait on the lock.
+void UntilWaiting(const LineLock& lock, std::size_t count) {
+    while (lock.Waiters() < count) std::this_thread::yield();
 }
 
-// The main thread may issue command after command: a poll exchange that was
-// waiting still gets its turn in between.
-TEST(LineLock, AWaitingThreadGoesBeforeTheOneThatJustReleased) {
+TEST(LineLockThreadTest, OneHolderAtATime) {
     LineLock lock;
     std::atomic<bool> otherHadIt{false};
     lock.Acquire();
@@ -39,7 +23,25 @@ TEST(LineLock, AWaitingThreadGoesBeforeTheOneThatJustReleased) {
         otherHadIt = true;
         lock.Release();
     });
-    std::this_thread::sleep_for(kBlockedLongEnough);  // it is waiting by now
+    UntilWaiting(lock, 1);
+    EXPECT_FALSE(otherHadIt);
+    lock.Release();
+    other.get();
+    EXPECT_TRUE(otherHadIt);
+}
+
+// The main thread may issue command after command: a poll exchange that was
+// waiting still gets its turn in between.
+TEST(LineLockThreadTest, AWaitingThreadGoesBeforeTheOneThatJustReleased) {
+    LineLock lock;
+    std::atomic<bool> otherHadIt{false};
+    lock.Acquire();
+    auto other = std::async(std::launch::async, [&] {
+        lock.Acquire();
+        otherHadIt = true;
+        lock.Release();
+    });
+    UntilWaiting(lock, 1);
     lock.Release();
     lock.Acquire();
     EXPECT_TRUE(otherHadIt);
@@ -47,7 +49,7 @@ TEST(LineLock, AWaitingThreadGoesBeforeTheOneThatJustReleased) {
     other.get();
 }
 
-TEST(LineLock, PauseWaitsForTheExchangeUnderWayThenHoldsOffOtherThreads) {
+TEST(LineLockThreadTest, PauseWaitsForTheExchangeUnderWayThenHoldsOffOtherThreads) {
     LineLock lock;
     std::promise<void> pollHolds;
     std::promise<void> pollMayRelease;
@@ -59,15 +61,20 @@ TEST(LineLock, PauseWaitsForTheExchangeUnderWayThenHoldsOffOtherThreads) {
     });
     pollHolds.get_future().wait();
 
-    auto pause = std::async(std::launch::async, [&] { lock.Pause(); });
-    EXPECT_EQ(pause.wait_for(kBlockedLongEnough), std::future_status::timeout) << "pause did not wait";
+    std::atomic<bool> paused{false};
+    auto pause = std::async(std::launch::async, [&] {
+        lock.Pause();
+        paused = true;
+    });
+    UntilWaiting(lock, 1);
+    EXPECT_FALSE(paused) << "pause did not wait for the exchange";
     pollMayRelease.set_value();
     poll.get();
     pause.get();
     EXPECT_TRUE(lock.Paused());
 }
 
-TEST(LineLock, WhilePausedOnlyThePausingThreadExchanges) {
+TEST(LineLockThreadTest, WhilePausedOnlyThePausingThreadExchanges) {
     LineLock lock;
     lock.Pause();
     std::atomic<bool> polled{false};
@@ -76,13 +83,14 @@ TEST(LineLock, WhilePausedOnlyThePausingThreadExchanges) {
         polled = true;
         lock.Release();
     });
-    // The pausing thread itself goes on using the line.
+    UntilWaiting(lock, 1);
+    // The pausing thread itself goes on using the line, past the waiting one.
     lock.Acquire();
     lock.Release();
     lock.Pause();  // pauses nest
     lock.Resume();
-    EXPECT_EQ(poll.wait_for(kBlockedLongEnough), std::future_status::timeout);
     EXPECT_FALSE(polled);
+    EXPECT_EQ(lock.Waiters(), 1u);
     lock.Resume();
     poll.get();
     EXPECT_TRUE(polled);
@@ -91,7 +99,7 @@ TEST(LineLock, WhilePausedOnlyThePausingThreadExchanges) {
 
 // A poll result whose exchange ended before a later exchange of the main
 // thread is stale: the sequence numbers tell.
-TEST(LineLock, SequenceNumbersOrderExchangesOfBothThreads) {
+TEST(LineLockThreadTest, SequenceNumbersOrderExchangesOfBothThreads) {
     LineLock lock;
     const auto mainThread = std::this_thread::get_id();
     EXPECT_EQ(lock.LastExchangeEnd(), 0u);
@@ -120,7 +128,7 @@ TEST(LineLock, SequenceNumbersOrderExchangesOfBothThreads) {
     EXPECT_EQ(poll2, 3u);
 }
 
-TEST(LineLock, GuardsReleaseAtTheEndOfTheirScope) {
+TEST(LineLockThreadTest, GuardsReleaseAtTheEndOfTheirScope) {
     LineLock lock;
     {
         LineLockGuard hold(lock);

@@ -57,8 +57,8 @@ inline bool ServeUntil(const std::function<bool()>& done) {
 }
 
 inline constexpr int kDetectorNumber = 5;
-// Short, so that the tests of a silent line wait little.
-inline constexpr int kTestTimeoutMs = 20;
+// The simulator answers at once; the time-out matters only on a busy machine.
+inline constexpr int kTimeoutMs = 1000;
 
 // One detector at number 5 on COM3, opened at 1200 baud, and the device record
 // CurrentDevice pointing at it while the fixture lives.
@@ -66,12 +66,17 @@ class DetectorOnLine : public ::testing::Test {
 protected:
     DetectorOnLine() : line_(dir_.AddLine(3)), device_(kDetectorNumber, &port_) {
         line_.AddDetector(kDetectorNumber, 41);
-        port_.ApplyPortParams(sim::PortParamsFor(line_, kBaudIndex1200, kTestTimeoutMs));
-        port_.OpenPort();
+        OpenPort(kTimeoutMs);
         previousDevice_ = CurrentDevice;
         CurrentDevice = &device_;
     }
     ~DetectorOnLine() override { CurrentDevice = previousDevice_; }
+
+    // For the tests of a silent line, which wait out every time-out.
+    void OpenPort(int timeoutMs) {
+        port_.ApplyPortParams(sim::PortParamsFor(line_, kBaudIndex1200, timeoutMs));
+        port_.OpenPort();
+    }
 
     void UpdateDetector(const std::function<void(sim::Detector&)>& change) {
         line_.Update(kDetectorNumber, change);

@@ -224,6 +224,7 @@ TEST_F(PollThreadTest, AHungUpLineEndsTheProgram) {
 }
 
 TEST_F(PollThreadTest, ASilentLineEndsTheProgram) {
+    OpenPort(50);
     display_.afterRefresh = [this](int) { line_.InjectFault(kDetectorNumber, sim::Fault::Silence()); };
     thread_.Start();
     ASSERT_TRUE(RunEventLoopUntilExit());
@@ -270,9 +271,7 @@ TEST_F(PollThreadTest, AResultOlderThanTheUsersWriteIsDropped) {
 
     ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 2; }));
     thread_.Stop();
-    for (const auto& shown : display_.shown) {
-        if (&shown != &display_.shown.front()) EXPECT_EQ(shown.thresholdStep, 9);
-    }
+    for (std::size_t i = 1; i < display_.shown.size(); ++i) EXPECT_EQ(display_.shown[i].thresholdStep, 9) << i;
     EXPECT_EQ(device_.ThresholdStep, 9);
 }
 

@@ -1,5 +1,6 @@
 #include "layout_test_support.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 

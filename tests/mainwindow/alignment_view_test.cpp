@@ -22,7 +22,9 @@ protected:
     }
 
     void ExpectVisible(std::initializer_list<QWidget*> controls, bool visible) {
-        for (QWidget* control : controls) EXPECT_EQ(IsVisibleFlag(control), visible) << control->objectName().toStdString();
+        for (QWidget* control : controls) {
+            EXPECT_EQ(IsVisibleFlag(control), visible) << control->objectName().toStdString();
+        }
     }
 };
 

@@ -22,6 +22,7 @@ protected:
             line.AddDetector(detector);
         }
         StartForAutomaticSearch();
+        form->TimerSearch->setEnabled(false);
         PortParams = sim::PortParamsFor(line, kBaudIndex19200, 300);
         LinePort.ApplyPortParams(PortParams);
         ASSERT_EQ(LinePort.OpenPort(), 0);

@@ -29,7 +29,7 @@ protected:
     }
 
     static void Type(EditBox* edit, QChar key) {
-        const int code = key == u'\b' ? Qt::Key_Backspace : key.unicode();
+        const int code = key == u'\b' ? static_cast<int>(Qt::Key_Backspace) : static_cast<int>(key.toUpper().unicode());
         QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, key == u'\b' ? QString() : QString(key));
         QApplication::sendEvent(edit, &press);
     }
@@ -80,7 +80,7 @@ TEST_F(ManualSearchTest, APortBelow1IsRefusedWithoutTouchingTheLine) {
     line.AddDetector(0, 41);
     TfrmMain& form = StartManual();
 
-    for (const QString port : {QStringLiteral("COM0"), QStringLiteral("COMX"), QString()}) {
+    for (const QString& port : {QStringLiteral("COM0"), QStringLiteral("COMX"), QString()}) {
         SearchAt(port, QStringLiteral("0"));
         EXPECT_EQ(form.lbDetectSensor->caption(), UiTexts()[UiText::txtInvalidPort]) << port.toStdString();
         EXPECT_EQ(form.lbDetectSensor->fontColor(), QColor(Qt::red));

@@ -239,8 +239,10 @@ void SimLine::HandleRequest(Request request, bool complete) {
         entry.reply = std::move(answer);
     }
     entry.request = std::move(request);
-    SendDue();
+    // Logged before the reply goes out: a caller that has its reply finds
+    // the request in the log.
     log_.Add(std::move(entry));
+    SendDue();
 }
 
 std::vector<std::uint8_t> SimLine::AnswerOf(const Request& request) {

@@ -68,6 +68,7 @@ public:
     void Replug();
     bool Plugged() const;
 
+    // Every request is logged before its reply goes out.
     const RequestLog& Log() const { return log_; }
     RequestLog& Log() { return log_; }
     std::vector<LoggedRequest> Requests() const { return log_.Entries(); }

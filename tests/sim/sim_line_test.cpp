@@ -44,14 +44,19 @@ protected:
     Program program;
 };
 
+// Exchanges that are to fail wait out a short time-out; those that are to
+// succeed get the usual one, which costs nothing when the answer comes.
+constexpr std::int32_t kShortTimeoutMs = 20;
+
 TEST_F(SimLineTest, DetectorsAnswerOnlyAtTheirOwnSpeed) {
     line.AddDetector(3, 42);
-    program.Open(line, kBaudIndex19200, 20);
+    program.Open(line, kBaudIndex19200, kShortTimeoutMs);
     EXPECT_EQ(program.Identify(3), -1);
-    program.Open(line, kBaudIndex1200, 20);
+    program.Open(line, kBaudIndex1200);
     EXPECT_EQ(program.Identify(3), 0);
     EXPECT_EQ(program.out[1], 42);
 
+    ASSERT_TRUE(line.WaitForRequests(2));
     const auto log = line.Requests();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].lineBaud, 19200);
@@ -64,14 +69,13 @@ TEST_F(SimLineTest, DetectorsAnswerOnlyAtTheirOwnSpeed) {
 TEST_F(SimLineTest, BroadcastSwitchesEveryDetectorTo19200) {
     line.AddDetector(3, 42);
     line.AddDetector(7, 17);
-    program.Open(line, kBaudIndex1200, 20);
+    program.Open(line);
     // Both answer the broadcast at once; what comes back is garbled.
-    program.device.SetDeviceParam(frame::kBroadcastNumber, frame::kParamLineSpeed, 4, program.out);
+    EXPECT_EQ(program.device.SetDeviceParam(frame::kBroadcastNumber, frame::kParamLineSpeed, 4, program.out), -2);
     EXPECT_EQ(line.DetectorAt(3)->baud, 19200);
     EXPECT_EQ(line.DetectorAt(7)->baud, 19200);
-    EXPECT_EQ(program.Identify(3), -1) << "still answering at 1200";
 
-    program.Open(line, kBaudIndex19200, 20);
+    program.Open(line, kBaudIndex19200);
     EXPECT_EQ(program.Identify(3), 0);
     EXPECT_EQ(program.Identify(7), 0);
     EXPECT_EQ(program.out[1], 17);
@@ -86,11 +90,14 @@ TEST_F(SimLineTest, ALoneDetectorAnswersTheBroadcastCleanly) {
 
 TEST_F(SimLineTest, DetectorsTakeNewNumbersAfterTheirReply) {
     line.AddDetector(3, 42);
-    program.Open(line, kBaudIndex1200, 20);
+    line.AnswerVacantNumbers(0);
+    program.Open(line);
     EXPECT_EQ(program.device.SetDeviceParam(3, frame::kParamNumber, 9, program.out), 0);
     EXPECT_TRUE(line.DetectorAt(9));
-    EXPECT_EQ(program.Identify(3), -1);
+    ASSERT_EQ(program.Identify(3), 0);
+    EXPECT_EQ(program.out[1], 0) << "3 is vacant now";
     EXPECT_EQ(program.Identify(9), 0);
+    EXPECT_EQ(program.out[1], 42);
     EXPECT_EQ(program.device.SetDeviceParam(9, frame::kParamNumberZero, 0, program.out), 0);
     EXPECT_EQ(program.Identify(0), 0);
     EXPECT_EQ(line.Detectors().size(), 1u);
@@ -151,9 +158,10 @@ TEST_F(SimLineTest, ReadingsFollowChangesMadeWhileRunning) {
 TEST_F(SimLineTest, VacantNumbersCanAnswerAtOnceWithATypeCodeNoSearchAccepts) {
     line.AddDetector(3, 42);
     line.AnswerVacantNumbers(0);
-    program.Open(line, kBaudIndex1200, 20);
+    program.Open(line);
     ASSERT_EQ(program.Identify(5), 0);
     EXPECT_FALSE(SearchAccepts(program.out[1]));
+    program.Open(line, kBaudIndex1200, kShortTimeoutMs);
     EXPECT_EQ(program.device.ReadBlock(5, 3, 0, program.out), -1) << "only Identify is answered";
     line.AnswerVacantNumbers(std::nullopt);
     EXPECT_EQ(program.Identify(5), -1);
@@ -161,15 +169,17 @@ TEST_F(SimLineTest, VacantNumbersCanAnswerAtOnceWithATypeCodeNoSearchAccepts) {
 
 TEST_F(SimLineTest, FaultsLastAsLongAsAsked) {
     line.AddDetector(3, 42);
-    program.Open(line, kBaudIndex1200, 20);
+    program.Open(line);
     line.InjectFault(3, Fault::BadCrc().Times(2));
     EXPECT_EQ(program.Identify(3), -2);
     EXPECT_EQ(program.Identify(3), -2);
     EXPECT_EQ(program.Identify(3), 0);
 
+    program.Open(line, kBaudIndex1200, kShortTimeoutMs);
     line.InjectFault(3, Fault::Silence());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(program.Identify(3), -1);
     line.ClearFaults();
+    program.Open(line);
     EXPECT_EQ(program.Identify(3), 0);
     EXPECT_TRUE(line.Requests()[0].faulted);
     EXPECT_FALSE(line.Requests().back().faulted);

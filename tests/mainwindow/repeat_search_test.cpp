@@ -1,0 +1,44 @@
+#include "mainwindow/startup_fixture.h"
+
+#include "mainwindow/settings_file.h"
+#include "platform/widgets/control.h"
+
+namespace vellora::startup_test {
+namespace {
+
+class RepeatSearchTest : public StartupTest {
+protected:
+    // A search that found nothing, with the repeat button up.
+    TfrmMain& NothingFound() {
+        TfrmMain& form = StartForAutomaticSearch();
+        SearchToTheEnd();
+        EXPECT_TRUE(IsVisibleFlag(form.btReSearch));
+        return form;
+    }
+
+    CountingRestarter restarter;
+};
+
+TEST_F(RepeatSearchTest, LeavesTheFlagForTheNewInstanceAndClosesOnceItRuns) {
+    TfrmMain& form = NothingFound();
+
+    form.btReSearch->click();
+
+    EXPECT_EQ(restarter.starts, 1);
+    EXPECT_EQ(SettingsFile(SettingsPath()).Read(SettingKey::ReSearch), 1);
+    EXPECT_EQ(PollThread, nullptr);  // the window's close handler ran
+}
+
+TEST_F(RepeatSearchTest, KeepsTheWindowWhenTheNewInstanceDoesNotStart) {
+    restarter.succeeds = false;
+    TfrmMain& form = NothingFound();
+
+    form.btReSearch->click();
+
+    EXPECT_EQ(restarter.starts, 1);
+    EXPECT_EQ(SettingsFile(SettingsPath()).Read(SettingKey::ReSearch), 0);
+    EXPECT_NE(PollThread, nullptr);
+}
+
+}  // namespace
+}  // namespace vellora::startup_test
