@@ -345,7 +345,7 @@ std::vector<Row> ControlsBeforeSegments() {
         C(lbAddress, sPanel6, 24, 34, 0, 0).Font(21).Is(kCentred).OnClick(&TfrmMain::sPanel3Click),
         C(lbAddress2, sPanel6, 32, 68, 256, 41).Font(13).Is(kFixedSize | kWordWrap | kCentred)
             .OnClick(&TfrmMain::sPanel3Click),
-        C(cbAddress, sPanel6, 156, 30, 100, 46).Font(34)
+        C(cbAddress, sPanel6, 156, 30, 100, 33).Font(34)
             .OnChange(&TfrmMain::cbChange2Execute).OnCloseUp(&TfrmMain::cbAddressCloseUp),
         C(sPanel8, sPanel5, 0, 172, 320, 142).OnClick(&TfrmMain::sPanel3Click),
         C(lbLetter, sPanel8, 64, 33, 0, 0).Font(21).Is(kCentred).OnClick(&TfrmMain::sPanel3Click),
