@@ -8,6 +8,7 @@
 
 #include "link/vlor_com_port.h"
 #include "sim/pty.h"
+#include "support/fake_clock.h"
 
 namespace vellora {
 namespace {
@@ -144,19 +145,6 @@ TEST(LinePort, SecondPortOnTheSameDeviceIsRefused) {
     EXPECT_EQ(second.OpenPort(), 0);
 }
 
-// A clock that only moves when the port sleeps.
-class FakeClock final : public Clock {
-public:
-    std::int64_t now = 0;
-    int sleeps = 0;
-
-    std::int64_t NowMs() const override { return now; }
-    void SleepMs(std::int64_t ms) override {
-        now += ms;
-        ++sleeps;
-    }
-};
-
 TEST(LinePortPacing, WaitsOutTheGapInOneMillisecondSteps) {
     struct Case {
         const char* what;
@@ -183,7 +171,8 @@ TEST(LinePortPacing, WaitsOutTheGapInOneMillisecondSteps) {
         const std::uint8_t frame[3] = {0, 5, 0x3F};
         std::uint32_t count = 3;
         port.WritePort(frame, count);  // the port is closed: pacing still comes first
-        EXPECT_EQ(clock.sleeps, c.sleeps) << c.what;
+        EXPECT_EQ(static_cast<int>(clock.pauses.size()), c.sleeps) << c.what;
+        for (const auto pause : clock.pauses) EXPECT_EQ(pause, 1) << c.what;
         EXPECT_EQ(port.LastIoTick, static_cast<std::uint32_t>(clock.now)) << c.what;
     }
 }

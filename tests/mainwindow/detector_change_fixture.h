@@ -19,6 +19,8 @@
 #include "mainwindow/ui_texts.h"
 #include "platform/clock.h"
 #include "sim/sim_com_dir.h"
+#include "support/fake_clock.h"
+#include "support/played_dialogs.h"
 #include "support/recording_message_sink.h"
 
 #include <QDialog>
@@ -29,36 +31,6 @@
 #include <vector>
 
 namespace vellora::change_test {
-
-// Counts time without passing it, and keeps every pause asked for.
-class PauseRecordingClock final : public Clock {
-public:
-    std::int64_t NowMs() const override { return now_; }
-    void SleepMs(std::int64_t ms) override {
-        pauses.push_back(ms);
-        now_ += ms;
-    }
-    std::vector<std::int64_t> pauses;
-
-private:
-    std::int64_t now_ = 0;
-};
-
-// Plays the user's part in each modal dialog, then returns.
-class PlayedDialogs final : public ModalRunner {
-public:
-    PlayedDialogs() : previous_(SetModalRunner(this)) {}
-    ~PlayedDialogs() override { SetModalRunner(previous_); }
-    void Run(QDialog& dialog) override {
-        ++shown;
-        if (play) play(dialog);
-    }
-    std::function<void(QDialog&)> play;
-    int shown = 0;
-
-private:
-    ModalRunner* previous_;
-};
 
 // The data bytes of a state-block write frame.
 inline std::array<std::uint8_t, 4> DataBytesOf(const sim::LoggedRequest& entry) {
@@ -140,7 +112,7 @@ protected:
 
     sim::SimComDir dir;
     sim::SimLine& line = dir.AddLine(2);
-    PauseRecordingClock clock;
+    FakeClock clock;
     RecordingMessageSink messages;
     PlayedDialogs dialogs;
     std::unique_ptr<VLORPELIX1> device;

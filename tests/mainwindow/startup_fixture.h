@@ -17,7 +17,8 @@
 #include "mainwindow/shutdown.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
-#include "mainwindow/detector_change_fixture.h"
+#include "support/fake_clock.h"
+#include "support/played_dialogs.h"
 #include "platform/restarter.h"
 #include "sim/sim_com_dir.h"
 #include "support/recording_message_sink.h"
@@ -34,9 +35,6 @@
 #include <vector>
 
 namespace vellora::startup_test {
-
-using change_test::PauseRecordingClock;
-using change_test::PlayedDialogs;
 
 // Counts the restarts asked for and says whether they worked.
 class CountingRestarter final : public Restarter {
@@ -153,7 +151,7 @@ protected:
     QTemporaryDir folder_;
     QString previousFolder_;
     sim::SimComDir dir;
-    PauseRecordingClock clock;
+    FakeClock clock;
     RecordingMessageSink messages;
     PlayedDialogs dialogs;
     std::unique_ptr<TfrmMain> form;
