@@ -1,6 +1,8 @@
 #include "mainwindow/main_window_definition.h"
 
 #include "branding/branding.h"
+#include "liveview/level_zones.h"
+#include "liveview/view_colour.h"
 #include "mainwindow/button_looks.h"
 #include "mainwindow/tfrm_main.h"
 #include "platform/message_sink.h"
@@ -569,22 +571,20 @@ std::vector<Row> ControlsAfterSegments() {
 // The segments stand on one baseline, each 4 px higher than the one before
 // it in child order; the last eight are red.
 void BuildUstSegments(TfrmMain& form) {
-    const QStringList names = UstSegmentNames();
     constexpr int kBaseline = 339;
-    for (int i = 0; i < TfrmMain::kUstSegmentCount; ++i) {
-        const int order = i + 1;
-        const bool edge = order == 1 || order == TfrmMain::kUstSegmentCount;
+    for (int order = 1; order <= kBarSegmentCount; ++order) {
+        const bool edge = order == 1 || order == kBarSegmentCount;
         const int left = order == 1 ? 42 : 49 + (order - 2) * 6;
-        const int height = 6 + 4 * order;
+        const int height = SegmentHeight(order);
         auto* segment = new Shape(form.PanelUst);
-        segment->setObjectName(names[i]);
+        segment->setObjectName(SegmentName(order));
         segment->setGeometry(left, kBaseline - height, edge ? 6 : 5, height);
         segment->setPenVisible(false);
-        segment->setBrushColor(names[i].mid(5).toInt() > 72 ? QColor(Qt::red) : kGreen);
+        segment->setBrushColor(ToQColor(SegmentDesignColour(order)));
         QObject::connect(segment, &Shape::mouseDown, &form, [&form](const MouseArgs& e) {
             RunHandler([&] { form.shUst1MouseDown(e); });
         });
-        form.UstSegments[static_cast<std::size_t>(i)] = segment;
+        form.UstSegments[static_cast<std::size_t>(order - 1)] = segment;
     }
 }
 
@@ -629,18 +629,6 @@ void ApplyBranding(TfrmMain& form, const Branding& branding) {
 }
 
 }  // namespace
-
-QStringList UstSegmentNames() {
-    QStringList names;
-    const auto add = [&names](int number) { names.append(QStringLiteral("shUst%1").arg(number)); };
-    for (int tens = 1; tens <= 6; ++tens) {
-        add(tens);
-        for (int units = 0; units <= 9; ++units) add(tens * 10 + units);
-    }
-    for (int number : {7, 8, 9}) add(number);
-    for (int number = 70; number <= 80; ++number) add(number);
-    return names;
-}
 
 QStringList FirstLaunchLanguages() {
     return {QStringLiteral("Русский"), QStringLiteral("English"),  QStringLiteral("Deutsch"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "branding/branding.h"
+#include "liveview/level_zones.h"
 #include "liveview/poll_thread.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/combo_box.h"
@@ -40,7 +41,7 @@ public:
     // The client size the window is designed for, and its smallest size.
     static constexpr int kDesignClientWidth = 1016;
     static constexpr int kDesignClientHeight = 565;
-    static constexpr int kUstSegmentCount = 80;
+    static constexpr int kUstSegmentCount = kBarSegmentCount;
 
     // Builds the window from its definition, in the given branding, without
     // starting anything: the entry runs FormCreate right after construction.

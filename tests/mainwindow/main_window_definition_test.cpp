@@ -1,3 +1,4 @@
+#include "liveview/level_zones.h"
 #include "mainwindow/main_window_definition.h"
 #include "mainwindow/tfrm_main.h"
 #include "platform/skin/skin.h"
@@ -140,7 +141,8 @@ TEST_F(MainWindowDefinition, BarGraphChildrenKeepTheirOrder) {
     for (QWidget* child : ChildControls(form.PanelUst)) order << child->objectName();
     QStringList expected = {"lbStepUst", "lbStepUst2", "Image5", "imPolzunok", "imUstScale", "lb0",
                             "lb1",       "lb2",        "lb3",    "shAlarm2",   "shAlarm1"};
-    expected << UstSegmentNames() << "edStepUst" << "stStepUst";
+    for (int position = 1; position <= kBarSegmentCount; ++position) expected << SegmentName(position);
+    expected << "edStepUst" << "stStepUst";
     EXPECT_EQ(order, expected);
     EXPECT_EQ(order[11], QStringLiteral("shUst1"));
     EXPECT_EQ(order[12], QStringLiteral("shUst10"));
