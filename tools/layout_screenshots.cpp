@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             for (const WindowState& state : kStates) {
                 LanguageIndex = language;
                 TfrmMain form(VelloraBranding());
-                ApplyLanguage(language);
+                ApplyLanguage(form, static_cast<std::uint32_t>(language));
                 screen.setUp(form);
                 form.resize(state.width, state.height);
                 form.show();

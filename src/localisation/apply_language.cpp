@@ -4,6 +4,6 @@
 
 namespace vellora {
 
-void ApplyLanguage(int /*languageIndex*/) { ApplyEnglishTexts(UiTexts()); }
+void ApplyLanguage(TfrmMain& /*form*/, std::uint32_t /*languageIndex*/) { ApplyEnglishTexts(UiTexts()); }
 
 }  // namespace vellora

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vellora {
 
-// Fills the UI text table for a language index. For now every index gets the
-// English texts; the fill of each language's own texts and of the window's
-// captions comes with the localisation work.
-void ApplyLanguage(int languageIndex);
+class TfrmMain;
+
+// Puts one language on the main window: its captions and hints, and the UI
+// text table the rest of the program takes its run-time texts from.
+void ApplyLanguage(TfrmMain& form, std::uint32_t languageIndex);
 
 }  // namespace vellora

@@ -25,6 +25,7 @@ bool SearchSucceeded = false;
 bool StopSearchRequested = false;
 bool WindowMaximized = false;
 bool SoundOn = false;
+std::uint8_t NewVersionAvailable = 0;
 bool MainScreenEntered = false;
 bool SliderDrawn = false;
 
@@ -46,6 +47,7 @@ void ResetMainGlobals() {
     StopSearchRequested = false;
     WindowMaximized = false;
     SoundOn = false;
+    NewVersionAvailable = 0;
     MainScreenEntered = false;
     SliderDrawn = false;
 }

@@ -37,6 +37,7 @@ extern bool SearchSucceeded;        // a search found a detector
 extern bool StopSearchRequested;    // the stop button was pressed; never cleared
 extern bool WindowMaximized;        // follows the window's maximized state
 extern bool SoundOn;                // the alarm sound is on
+extern std::uint8_t NewVersionAvailable;  // the version check found a newer version
 
 // Screen flags: the user has stepped from a search screen to the main screen;
 // the view refresh must place the threshold sliders again (false asks for it).

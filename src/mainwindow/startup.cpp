@@ -31,7 +31,7 @@ void StartFromSettings(TfrmMain& form) {
     LanguageIndex = stored.language;
     RestartedBySearch = stored.reSearch != 0;
 
-    ApplyLanguage(LanguageIndex);
+    ApplyLanguage(form, static_cast<std::uint32_t>(LanguageIndex));
     ArrangeLayout(form, LanguageIndex, WindowMaximized);
 
     // The repeat search asked for the automatic search, and nothing else.

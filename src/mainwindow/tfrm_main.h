@@ -358,6 +358,9 @@ public:
     void ReportNoLink() override;
 
     // --- Wizard ---
+    // Renders the current wizard step and status-bar panels 0, 1, 3, 4 and 5
+    // again; the last step of every language change.
+    void UpdateWizardTexts();
     void btSetupWizardClick();
     void btSetupWizard3Click();
     void btNextStepClick();

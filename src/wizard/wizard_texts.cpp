@@ -1,0 +1,7 @@
+#include "mainwindow/tfrm_main.h"
+
+namespace vellora {
+
+void TfrmMain::UpdateWizardTexts() {}
+
+}  // namespace vellora
