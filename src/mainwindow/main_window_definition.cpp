@@ -299,7 +299,8 @@ std::vector<Row> ControlsBeforeSegments() {
         // Search screen and first-launch prompt, drawn on the window itself.
         C(lbSearch, frmMain, 454, 152, 0, 0).Font(21).Is(kHidden),
         C(lbCountDevice, frmMain, 468, 259, 0, 0).Font(19).Is(kHidden),
-        C(lbOnlyTX, frmMain, 340, 120, 455, 66).Font(27).Is(kHidden | kFixedSize | kWordWrap),
+        // Its height follows its text at its width: three lines in some languages.
+        C(lbOnlyTX, frmMain, 340, 120, 455, 66).Font(27).Is(kHidden | kWordWrap),
         C(lbLanguage, frmMain, 452, 303, 0, 0).Font(19).Is(kHidden),
 
         // Manual search screen.
