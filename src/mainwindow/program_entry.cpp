@@ -4,25 +4,13 @@
 #include "mainwindow/tfrm_main.h"
 #include "platform/message_sink.h"
 #include "platform/skin/skin.h"
+#include "platform/widgets/control.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <exception>
 
 namespace vellora {
-namespace {
-
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect place(QPoint(0, 0), window.size());
-    place.moveCenter(screen->availableGeometry().center());
-    window.move(place.topLeft());
-}
-
-}  // namespace
 
 int RunProgram(int argc, char** argv, const Branding& branding) {
     QApplication app(argc, argv);
@@ -36,7 +24,7 @@ int RunProgram(int argc, char** argv, const Branding& branding) {
         // before any other form exists.
         TfrmMain frmMain(branding);
         frmMain.FormCreate();
-        CentreOnScreen(frmMain);
+        CentreWindowOn(frmMain, PrimaryScreenArea());
         frmMain.show();
         QApplication::exec();
         // The way out without the close handler (the application ended by

@@ -233,5 +233,28 @@ TEST(SkinnedControls, KeepTheirFontsThroughShowAndSectionChanges) {
     qApp->setStyleSheet(previous);
 }
 
+// The text typed into an editable combo box is drawn in the box's own font,
+// set before or after it became editable, and through the skin's polish.
+TEST(SkinnedControls, AnEditableComboBoxShowsItsTextInItsOwnFont) {
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(SkinStyleSheet());
+    {
+        QWidget window;
+        auto* early = new ComboBox(&window);
+        early->setFont(CaptionFont(21));
+        early->makeEditable();
+        auto* late = new ComboBox(&window);
+        late->makeEditable();
+        late->setFont(CaptionFont(21));
+        window.show();
+        QApplication::processEvents();
+        for (ComboBox* combo : {early, late}) {
+            EXPECT_EQ(combo->lineEdit()->font().pixelSize(), 21);
+            EXPECT_EQ(combo->lineEdit()->font().family(), combo->font().family());
+        }
+    }
+    qApp->setStyleSheet(previous);
+}
+
 }  // namespace
 }  // namespace vellora

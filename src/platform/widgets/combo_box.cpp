@@ -4,6 +4,7 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/text_metrics.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace vellora {
@@ -19,7 +20,14 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 void ComboBox::makeEditable() {
     if (isEditable()) return;
     setEditable(true);
+    lineEdit()->setFont(font());
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
+}
+
+void ComboBox::changeEvent(QEvent* event) {
+    // The style sheet keeps the typing field from taking the box's font.
+    if (event->type() == QEvent::FontChange && lineEdit() != nullptr) lineEdit()->setFont(font());
+    QComboBox::changeEvent(event);
 }
 
 void ComboBox::setText(const QString& text) {
