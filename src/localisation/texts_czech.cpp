@@ -165,9 +165,9 @@ constexpr EntryText kEntries[] = {
     {UiText::txtHintSensitivity,
      "   Šipka u stupnice ukazuje nastavenou citlivost:\n\r"
      "   Poplach je indikován změnou barvy ze zelené na červenou.\n\r"
-     "   Citlivost nastavte pomocí zkušebních překonání střeženého úseku, počínaje nejnižší hodnotou (10 "
-     "%). Pokud detektor při překonání nevyhlásí poplach, zvyšte citlivost o 5–10 % a překonání opakujte. "
-     "Příliš vysoká citlivost zhoršuje odolnost detektoru proti rušení."},
+     "   Citlivost nastavte pomocí zkušebních překonání střeženého úseku, počínaje nejnižší hodnotou "
+     "(10 %). Pokud detektor při překonání nevyhlásí poplach, zvyšte citlivost o 5–10 % a překonání "
+     "opakujte. Příliš vysoká citlivost zhoršuje odolnost detektoru proti rušení."},
     {UiText::txtOneSensor, "Připojen jeden detektor"},
     {UiText::txtChooseSensor, "Můžete vybrat číslo požadovaného detektoru na lince"},
     {UiText::txtLogicNumber, "Logické číslo "},

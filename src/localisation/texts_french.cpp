@@ -9,7 +9,7 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::frmMain, "Config Vellora-M v.1.13"},
     {CaptionTarget::lbCountDevice, "Trouvées : 0"},
     {CaptionTarget::btStopSearch, "Arrêter la recherche"},
-    {CaptionTarget::btReSearch, "Relancer la recherche"},
+    {CaptionTarget::btReSearch, "Nouvelle recherche"},
     {CaptionTarget::btSetupWizard2, "Assistant de réglage"},
     {CaptionTarget::btNext2, "Suivant"},
     {CaptionTarget::lbComPort, "Choisissez le port COM"},
