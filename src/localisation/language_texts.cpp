@@ -10,16 +10,16 @@ enum : std::uint32_t { kEnglish = 0, kRussian = 1, kGerman = 2, kFrench = 3, kCz
 std::vector<TextLayer> VelloraLayers(std::uint32_t languageIndex) {
     switch (languageIndex) {
     case kRussian: return {RussianTexts()};
-    case kGerman: return {GermanTexts()};
-    case kFrench: return {FrenchTexts()};
-    case kCzech: return {CzechTexts()};
-    default: return {EnglishTexts()};
+    case kGerman: return {ModelNameTexts(), GermanTexts()};
+    case kFrench: return {ModelNameTexts(), FrenchTexts()};
+    case kCzech: return {ModelNameTexts(), CzechTexts()};
+    default: return {ModelNameTexts(), EnglishTexts()};
     }
 }
 
 // The second branding has no Russian texts: Russian and every other index
 // without a language get its English texts, but with the first branding's
-// English About box.
+// English About box. Its own model names cover the first branding's.
 std::vector<TextLayer> TessaroLayers(std::uint32_t languageIndex) {
     switch (languageIndex) {
     case kEnglish:

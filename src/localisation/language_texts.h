@@ -94,6 +94,9 @@ struct TextLayer {
     std::span<const EntryText> entries;
 };
 
+// English, German, French and Czech name the models alike: their tables go
+// over ModelNameTexts.
+TextLayer ModelNameTexts();
 TextLayer EnglishTexts();
 TextLayer RussianTexts();
 TextLayer GermanTexts();
