@@ -18,6 +18,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace vellora {
 namespace {
