@@ -2,7 +2,6 @@
 
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/docking.h"
-#include "platform/widgets/image_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/speed_button.h"
 #include "platform/widgets/static_text.h"
@@ -13,42 +12,80 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 
+#include <cmath>
 #include <optional>
 
 namespace vellora::screens {
 
 namespace {
 
-// A text of `size` placed in `box` as the control aligns it.
-QRect Placed(QSize size, const QRect& box, Qt::Alignment alignment) {
-    int left = box.left();
-    if (alignment & Qt::AlignHCenter) left += (box.width() - size.width()) / 2;
-    if (alignment & Qt::AlignRight) left = box.right() + 1 - size.width();
-    int top = box.top();
-    if (alignment & Qt::AlignVCenter) top += (box.height() - size.height()) / 2;
-    return {QPoint(left, top), size};
+QString Describe(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The text's size as the style draws a one-line widget text: Qt's own metrics.
-QSize StyleTextSize(const QString& text, const QFont& font) {
+// The letters and digits of a line: a dash that ends a scale's number is the
+// scale's tick mark, drawn to meet the scale, and blanks draw nothing.
+QString Letters(const QString& line) {
+    qsizetype first = 0;
+    qsizetype last = line.size();
+    while (first < last && !line[first].isLetterOrNumber()) ++first;
+    while (last > first && !line[last - 1].isLetterOrNumber()) --last;
+    return line.mid(first, last - first);
+}
+
+// Where a text's lines stand by the measure the control lays them out with:
+// each line as wide as its advance, set one under the other from `top` with
+// the given line height, placed across `box` as the control aligns it.
+QRect Measured(const QStringList& lines, const QFont& font, const QRect& box, int top, int lineHeight,
+               Qt::Alignment alignment, bool lettersOnly = false) {
+    QRect measured;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.trimmed().isEmpty()) continue;
+        int left = box.left();
+        const int advance = CaptionLineWidth(line, font);
+        if (alignment & Qt::AlignHCenter) left += (box.width() - advance) / 2;
+        if (alignment & Qt::AlignRight) left = box.right() + 1 - advance;
+        if (!lettersOnly) {
+            measured |= QRect(left, top + i * lineHeight, advance, lineHeight);
+            continue;
+        }
+        const QString letters = Letters(line);
+        if (letters.isEmpty()) continue;
+        const int before = CaptionLineWidth(line.left(line.indexOf(letters)), font);
+        measured |= QRect(left + before, top + i * lineHeight, CaptionLineWidth(letters, font), lineHeight);
+    }
+    return measured;
+}
+
+// A one-line text drawn by the style: as wide as its advance, as high as its
+// glyphs reach, centred vertically in `box` unless aligned to the top.
+QRect StyleInk(const QString& text, const QFont& font, const QRect& box, Qt::Alignment alignment) {
     const QFontMetrics metrics(font);
-    const QStringList lines = ShownCaption(text).split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    return {width, static_cast<int>(lines.size()) * metrics.height()};
+    const QString shown = ShownCaption(text);
+    const QRect glyphs = metrics.tightBoundingRect(shown);
+    const int baseline = (alignment & Qt::AlignTop) ? box.top() + metrics.ascent()
+                                                    : box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRect line = Measured({shown}, font, box, 0, 0, alignment);
+    return {line.left(), baseline + glyphs.top(), line.width(), glyphs.height()};
 }
 
-std::optional<QRect> LabelText(const Label& label) {
+std::optional<QRect> LabelText(const Label& label, bool lettersOnly = false) {
     const QString shown = ShownCaption(label.caption());
     if (shown.trimmed().isEmpty()) return std::nullopt;
-    const QSize size = MeasureCaption(label.caption(), label.font(), label.wordWrap() ? label.width() : 0);
-    return Placed(size, QRect(0, 0, label.width(), label.height()), label.alignment());
+    // As the label draws: its lines on the font's own baseline.
+    const QStringList lines = label.wordWrap() ? WrapCaption(shown, label.font(), label.width()) : CaptionLines(shown);
+
+    const CaptionLine line = CaptionLineMetrics(label.font());
+    return Measured(lines, label.font(), label.rect(), 0, line.height, label.alignment(), lettersOnly);
 }
 
 std::optional<QRect> ButtonText(const QAbstractButton& button, QStyle::SubElement contents) {
@@ -60,19 +97,18 @@ std::optional<QRect> ButtonText(const QAbstractButton& button, QStyle::SubElemen
     const Qt::Alignment alignment = qobject_cast<const QPushButton*>(&button) != nullptr
                                         ? Qt::AlignCenter
                                         : Qt::AlignLeft | Qt::AlignVCenter;
-    return Placed(StyleTextSize(button.text(), button.font()), box, alignment);
+    return StyleInk(button.text(), button.font(), box, alignment);
 }
 
 std::optional<QRect> SpeedButtonText(const SpeedButton& button) {
     const QString caption = ShownCaption(button.text());
     if (caption.isEmpty()) return std::nullopt;
-    const QSize size(CaptionLineWidth(caption, button.font()), CaptionLineHeight(button.font()));
-    return Placed(size, button.rect(), Qt::AlignCenter);
+    return StyleInk(caption, button.font(), button.rect(), Qt::AlignCenter);
 }
 
 std::optional<QRect> StaticTextText(const StaticText& text) {
     if (ShownCaption(text.caption()).trimmed().isEmpty()) return std::nullopt;
-    return Placed(StyleTextSize(text.caption(), text.font()), text.rect().adjusted(1, 1, -1, -1), Qt::AlignCenter);
+    return StyleInk(text.caption(), text.font(), text.rect().adjusted(1, 1, -1, -1), Qt::AlignCenter);
 }
 
 std::optional<QRect> ComboText(const QComboBox& combo) {
@@ -83,7 +119,7 @@ std::optional<QRect> ComboText(const QComboBox& combo) {
     const QRect field =
         combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
     const QFont font = combo.lineEdit() != nullptr ? combo.lineEdit()->font() : combo.font();
-    return Placed(StyleTextSize(combo.currentText(), font), field, Qt::AlignLeft | Qt::AlignVCenter);
+    return StyleInk(combo.currentText(), font, field, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 std::optional<QRect> LineEditText(const QLineEdit& edit) {
@@ -91,25 +127,24 @@ std::optional<QRect> LineEditText(const QLineEdit& edit) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
     const QRect box = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-    return Placed(StyleTextSize(edit.text(), edit.font()), box, edit.alignment());
+    return StyleInk(edit.text(), edit.font(), box, edit.alignment());
 }
 
 bool IsShown(const QWidget& control, const QWidget& window) {
     return &control == &window || (control.isVisibleTo(&window) && !control.size().isEmpty());
 }
 
-// What a sibling covers: its text where it is a label (a label draws nothing
-// else), its whole place otherwise.
-std::optional<QRect> Body(const QWidget& sibling) {
-    if (const auto* label = qobject_cast<const Label*>(&sibling)) {
-        const std::optional<QRect> text = LabelText(*label);
-        return text ? std::optional<QRect>(text->translated(sibling.pos())) : std::nullopt;
-    }
-    // A shape docked to fill its parent is the background the texts stand on;
-    // a paint box is an invisible click area.
-    if (AlignOf(&sibling) == Align::Client) return std::nullopt;
-    if (qobject_cast<const PaintBox*>(&sibling) != nullptr) return std::nullopt;
-    return sibling.geometry();
+// What a control paints, itself and its children, on a transparent ground.
+QImage Painted(const QWidget& control) {
+    QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const_cast<QWidget&>(control).render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// A pixel drawn solidly enough to be seen, not an anti-aliased fringe.
+bool Solid(const QImage& image, QPoint p) {
+    return image.rect().contains(p) && qAlpha(image.pixel(p)) > 128;
 }
 
 QString PathOf(const QWidget& control, const QWidget& window) {
@@ -129,9 +164,6 @@ QString TextOf(const QWidget& control) {
     return {};
 }
 
-QString Describe(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 void CheckStatusBar(const StatusBar& bar, const QString& path, QStringList& offenders) {
     const std::vector<QRect> places = bar.panelPlaces();
@@ -139,9 +171,9 @@ void CheckStatusBar(const StatusBar& bar, const QString& path, QStringList& offe
         const QString text = bar.panelText(static_cast<int>(i));
         // As the bar draws it: 4 px in from the panel's left, 3 from its right.
         const QRect room = places[i].adjusted(4, 1, -3, 0);
-        if (!text.isEmpty() && StyleTextSize(text, bar.font()).width() > room.width()) {
-            offenders << QStringLiteral("%1 panel %2 \"%3\" wider than its panel (%4 px)")
-                             .arg(path).arg(i).arg(text).arg(room.width());
+        if (!text.isEmpty() && !room.contains(StyleInk(text, bar.font(), room, Qt::AlignLeft | Qt::AlignVCenter))) {
+            offenders << QStringLiteral("%1 panel %2 \"%3\" %4 outside its panel %5")
+                             .arg(path).arg(i).arg(text, Describe(StyleInk(text, bar.font(), room, Qt::AlignLeft | Qt::AlignVCenter)), Describe(room));
         }
     }
 }
@@ -170,6 +202,12 @@ std::optional<QRect> TextRectOf(const QWidget& control) {
 
 QStringList TextOffenders(const QWidget& window) {
     QStringList offenders;
+    QHash<const QWidget*, QImage> painted;
+    const auto paintedOf = [&painted](const QWidget& w) -> const QImage& {
+        auto found = painted.find(&w);
+        if (found == painted.end()) found = painted.insert(&w, Painted(w));
+        return *found;
+    };
     for (const QWidget* control : window.findChildren<const QWidget*>()) {
         if (!IsShown(*control, window) || control->isWindow()) continue;
         const QString path = PathOf(*control, window);
@@ -192,15 +230,27 @@ QStringList TextOffenders(const QWidget& window) {
             if (container == &window || container->isWindow()) break;
             inContainer.translate(container->pos());
         }
-        // Clear of the visible controls beside it.
-        const QRect inParent = text->translated(control->pos());
+        // Clear of the visible controls beside it: no pixel of its text is
+        // also a pixel another control paints. A control docked to fill its
+        // parent is the ground the texts stand on.
+        const auto* label = qobject_cast<const Label*>(control);
+        const std::optional<QRect> letters = label != nullptr ? LabelText(*label, true) : text;
+        if (!letters) continue;
+        const QRect inParent = letters->translated(control->pos());
         for (const QWidget* sibling : control->parentWidget()->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling == control || sibling->isWindow() || !IsShown(*sibling, window)) continue;
-            const std::optional<QRect> body = Body(*sibling);
-            if (body && body->intersects(inParent)) {
-                offenders << what + QStringLiteral(" overlaps ") + sibling->objectName() + QLatin1Char(' ') +
-                                 Describe(*body);
+            if (AlignOf(sibling) == Align::Client) continue;
+            const QRect shared = inParent & sibling->geometry();
+            if (shared.isEmpty()) continue;
+            const QImage& mine = paintedOf(*control);
+            const QImage& theirs = paintedOf(*sibling);
+            bool overlaps = false;
+            for (int y = shared.top(); y <= shared.bottom() && !overlaps; ++y) {
+                for (int x = shared.left(); x <= shared.right() && !overlaps; ++x) {
+                    overlaps = Solid(mine, QPoint(x, y) - control->pos()) && Solid(theirs, QPoint(x, y) - sibling->pos());
+                }
             }
+            if (overlaps) offenders << what + QStringLiteral(" runs into ") + sibling->objectName();
         }
     }
     return offenders;

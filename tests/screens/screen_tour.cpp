@@ -1,0 +1,198 @@
+#include "screens/screen_tour.h"
+
+#include "mainwindow/automatic_search.h"
+#include "mainwindow/main_globals.h"
+#include "mainwindow/tfrm_main.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryFile>
+
+#include <string>
+#include <vector>
+
+namespace vellora::screens {
+
+namespace {
+
+// One run of the program and the screens seen along it.
+class Visit {
+public:
+    Visit(ProgramRun& run, const Seen& seen) : run_(run), seen_(seen) {}
+
+    ProgramRun& run() { return run_; }
+    TfrmMain& form() { return run_.Form(); }
+
+    void Look(const char* screen) {
+        QCoreApplication::processEvents();
+        seen_(QString::fromLatin1(screen), run_.Form());
+    }
+
+    // The next dialog is seen as `screen`, then `play` closes it as the user
+    // would (OK by default).
+    void LookAtNextDialog(const char* screen, std::function<void(QDialog&)> play = nullptr) {
+        run_.OnNextDialog([this, screen, play](QDialog& dialog) {
+            seen_(QString::fromLatin1(screen), dialog);
+            if (play) {
+                play(dialog);
+            } else if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btOK"))) {
+                ok->click();
+            } else {
+                dialog.accept();
+            }
+        });
+    }
+
+    // Lets the poll thread's readings reach the window.
+    void Settle() { run_.Serve(120); }
+
+private:
+    ProgramRun& run_;
+    const Seen& seen_;
+};
+
+// A screen reached by doing what a user does on the one before.
+struct Stop {
+    const char* screen;
+    std::function<void(Visit&)> reach;
+};
+
+struct Scenario {
+    LineSetup line;
+    StartSetup start;
+    std::vector<Stop> stops;
+};
+
+void StartProgram(Visit& v) { v.run().Start(); }
+void SearchToTheEnd(Visit& v) { v.run().SearchUntil(nullptr); }
+void OnToTheMainScreen(Visit& v) {
+    v.form().btNext2->click();
+    v.Settle();
+}
+void Nothing(Visit&) {}
+
+// Each program run, its line and start, and the screens along it in order;
+// a screen is one row.
+const std::vector<Scenario>& Scenarios() {
+    static const std::vector<Scenario> scenarios = {
+        {LineSetup::SeveralDetectors, StartSetup::FirstLaunch,
+         {
+             {"first_launch", StartProgram},
+         }},
+        {LineSetup::SeveralDetectors, StartSetup::AskSearchType,
+         {
+             {"search_type_dialog",
+              [](Visit& v) {
+                  v.LookAtNextDialog("search_type_dialog", [](QDialog& d) {
+                      d.findChild<QRadioButton*>(QStringLiteral("rbAuto"))->click();
+                      d.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
+                  });
+                  v.run().Start();
+              }},
+             {"search_running",
+              [](Visit& v) { v.run().SearchUntil([&v] { return v.run().Line().Requests().size() >= 10; }); }},
+             {"search_found", SearchToTheEnd},
+             {"main_several", OnToTheMainScreen},
+             {"letter_dialog",
+              [](Visit& v) {
+                  v.LookAtNextDialog("letter_dialog");
+                  v.form().btLitera->click();
+              }},
+             {"speed_dialog",
+              [](Visit& v) {
+                  v.LookAtNextDialog("speed_dialog");
+                  v.form().btSpeed->click();
+              }},
+             {"number_dialog",
+              [](Visit& v) {
+                  v.LookAtNextDialog("number_dialog");
+                  v.form().btChangeAddr->click();
+                  v.Settle();
+              }},
+             {"alignment_view",
+              [](Visit& v) {
+                  v.form().btARU->click();
+                  v.Settle();
+              }},
+         }},
+        {LineSetup::OneDetector, StartSetup::Automatic,
+         {
+             {"main_one",
+              [](Visit& v) {
+                  v.run().Start();
+                  SearchToTheEnd(v);
+                  OnToTheMainScreen(v);
+              }},
+         }},
+        {LineSetup::NoDetector, StartSetup::Automatic,
+         {
+             {"search_not_found",
+              [](Visit& v) {
+                  v.run().Start();
+                  SearchToTheEnd(v);
+              }},
+         }},
+        {LineSetup::OneDetector, StartSetup::Manual,
+         {
+             {"manual_search", StartProgram},
+             {"manual_found",
+              [](Visit& v) {
+                  v.form().edAddress->setText(QStringLiteral("5"));
+                  v.form().btStart->click();
+              }},
+         }},
+        {LineSetup::TransmitterOnly, StartSetup::Automatic,
+         {
+             {"transmitter_only",
+              [](Visit& v) {
+                  v.run().Start();
+                  SearchToTheEnd(v);
+                  v.Settle();
+              }},
+         }},
+    };
+    return scenarios;
+}
+
+}  // namespace
+
+QString BrandingName(const Branding& branding) {
+    return branding.id == BrandingId::Tessaro ? QStringLiteral("tessaro") : QStringLiteral("vellora");
+}
+
+void TourScreens(const Branding& branding, int language, const WindowState& state, const Seen& seen) {
+    for (const Scenario& scenario : Scenarios()) {
+        ProgramRun run(branding, language, state, scenario.line, scenario.start);
+        Visit visit(run, seen);
+        for (const Stop& stop : scenario.stops) {
+            stop.reach(visit);
+            // A dialog is seen while it is open; a window screen once reached.
+            if (!QString::fromLatin1(stop.screen).endsWith(QLatin1String("_dialog"))) visit.Look(stop.screen);
+        }
+    }
+}
+
+std::vector<char*> WithFullHdScreen(int argc, char** argv) {
+    // The offscreen platform's screen, large enough that a maximized window
+    // (less the 2 px frame the platform draws around it) has a Full HD client area.
+    static const QByteArray platform = [] {
+        static QTemporaryFile config(QDir::temp().filePath(QStringLiteral("vellora-screen-XXXXXX.json")));
+        if (config.open()) {
+            config.write(R"({"screens": [{"name": "FullHD", "x": 0, "y": 0, "width": 1924, "height": 1084,
+                "logicalDpi": 96}]})");
+            config.flush();
+        }
+        return QByteArray("offscreen:configfile=") + config.fileName().toLocal8Bit();
+    }();
+    static char platformFlag[] = "-platform";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(platformFlag);
+    arguments.push_back(const_cast<char*>(platform.constData()));
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
+}  // namespace vellora::screens
