@@ -80,6 +80,12 @@ void ProgramRun::Start() {
     form_->FormCreate();
     form_->move(0, 0);
     form_->show();
+    QCoreApplication::processEvents();
+}
+
+void ProgramRun::TakeWindowState() {
+    if (stateTaken_ || !form_) return;
+    stateTaken_ = true;
     if (state_.maximized) form_->setWindowState(Qt::WindowMaximized);
     QCoreApplication::processEvents();
 }
@@ -129,7 +135,8 @@ void ProgramRun::SearchUntil(const std::function<bool()>& stop) {
     // What the search timer does when it fires.
     if (RunningAutomaticSearch() == nullptr) form_->TimerSearchTimer();
     AutomaticSearch* search = RunningAutomaticSearch();
-    while (search != nullptr && !(stop && stop()) && search->Turn()) {
+    if (search == nullptr) return;
+    while (!(stop && stop()) && search->Turn()) {
     }
 }
 

@@ -60,8 +60,11 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     // As the program's entry does: the window created, its creation handler
-    // run, the window shown (and maximized).
+    // run, the window shown.
     void Start();
+    // Puts the window into the run's state, as the user does on the first
+    // screen they look at (once only; a normal window stays as it is).
+    void TakeWindowState();
 
     TfrmMain& Form() { return *form_; }
     sim::SimLine& Line();
@@ -92,6 +95,7 @@ private:
     std::function<void(QDialog&)> nextDialog_;
     const Branding& branding_;
     WindowState state_;
+    bool stateTaken_ = false;
     std::unique_ptr<TfrmMain> form_;
 };
 

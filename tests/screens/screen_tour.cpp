@@ -27,6 +27,7 @@ public:
     TfrmMain& form() { return run_.Form(); }
 
     void Look(const char* screen) {
+        run_.TakeWindowState();
         QCoreApplication::processEvents();
         seen_(QString::fromLatin1(screen), run_.Form());
     }
