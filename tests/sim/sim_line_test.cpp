@@ -311,5 +311,42 @@ TEST(SimTool, StartsALineAndEndsCleanlyOnCtrlC) {
     EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
+// What `make demo` does: the program runs on the line, sees COM1..COM4 as
+// simulated lines only, and the line ends with it, passing on its exit status.
+TEST(SimTool, RunsAProgramOnTheLineAndEndsWithIt) {
+    const char* tool = std::getenv("VELLORA_SIM_TOOL");
+    if (!tool) GTEST_SKIP() << "VELLORA_SIM_TOOL is set by ctest";
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::string arg0 = tool;
+    std::string detectors = "3:42";
+    // The program lists the links and reads whether com1 is a terminal.
+    std::string script = "cd \"$VELLORA_COM_DIR\" && echo links $(ls) && test -t 0 <com1 && exit 3";
+    char* argv[] = {arg0.data(), const_cast<char*>("--detectors"), detectors.data(), const_cast<char*>("--run"),
+                    const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), script.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, tool, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+
+    const std::string exportLine = ReadLine(pipeFds[0]);
+    const std::string prefix = "export VELLORA_COM_DIR=";
+    ASSERT_EQ(exportLine.rfind(prefix, 0), 0u) << exportLine;
+    std::string links;
+    for (std::string line = ReadLine(pipeFds[0]); !line.empty(); line = ReadLine(pipeFds[0])) {
+        if (line.rfind("links ", 0) == 0) links = line;
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(pipeFds[0]);
+    EXPECT_EQ(links, "links com1 com2 com3 com4");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    EXPECT_FALSE(std::filesystem::exists(exportLine.substr(prefix.size())));
+}
+
 }  // namespace
 }  // namespace vellora::sim
