@@ -87,6 +87,8 @@ struct FirstChoiceCase {
     int item;
     int language;
     const Branding& (*branding)();
+
+    friend void PrintTo(const FirstChoiceCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class FirstLaunchChoice : public LanguagesAndSound, public ::testing::WithParamInterface<FirstChoiceCase> {};
@@ -160,6 +162,12 @@ struct EndToEndCase {
     int item;
     int language;
     const char* flag;
+    // Captions of the main screen in that language.
+    const char* aboutSensor;
+    const char* runWizard;
+    const char* assignNumber;
+
+    friend void PrintTo(const EndToEndCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class FirstLaunchToTheMainScreen : public LanguagesAndSound, public ::testing::WithParamInterface<EndToEndCase> {};
@@ -188,6 +196,11 @@ TEST_P(FirstLaunchToTheMainScreen, ChoosesTheLanguageSearchesOnceAndPollsAt19200
     EXPECT_FALSE(IsVisibleFlag(form.lbSearch));
     EXPECT_EQ(form.sbtLang->glyph().toImage(), GlyphOfFile(c.flag));
     EXPECT_EQ(form.lbAddress2->caption(), UiTexts()[UiText::txtChooseSensor]);
+    EXPECT_EQ(form.sLabel1->caption(), QString::fromUtf8(c.aboutSensor));
+    EXPECT_EQ(form.btSetupWizard->text(), QString::fromUtf8(c.runWizard));
+    EXPECT_EQ(form.btChangeAddr->text(), QString::fromUtf8(c.assignNumber));
+    EXPECT_EQ(form.StatusBar1->panelText(5), UiTexts()[UiText::txtFirmName]);
+    EXPECT_FALSE(UiTexts()[UiText::txtFirmName].isEmpty());
 
     // The first-launch handler runs once more and turns the search timer on
     // again: the line stays with the poll thread at 19200 baud.
@@ -206,8 +219,10 @@ TEST_P(FirstLaunchToTheMainScreen, ChoosesTheLanguageSearchesOnceAndPollsAt19200
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunchToTheMainScreen,
-                         ::testing::Values(EndToEndCase{"English", 1, 0, "image\\28flag_great_britain.bmp"},
-                                           EndToEndCase{"Russian", 0, 1, "image\\28flag_russia.bmp"}),
+                         ::testing::Values(EndToEndCase{"English", 1, 0, "image\\28flag_great_britain.bmp",
+                                                        "About sensor", "Run", "Assign"},
+                                           EndToEndCase{"Russian", 0, 1, "image\\28flag_russia.bmp",
+                                                        "Сведения об извещателе", "Запустить", "Присвоить"}),
                          [](const ::testing::TestParamInfo<EndToEndCase>& info) {
                              return std::string(info.param.what);
                          });
@@ -245,6 +260,8 @@ struct ButtonCase {
     SpeedButton* TfrmMain::*button;
     int language;
     const char* flag;
+
+    friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class LanguageButton : public LanguagesAndSound, public ::testing::WithParamInterface<ButtonCase> {};
