@@ -73,7 +73,29 @@ void OnToTheMainScreen(Visit& v) {
     v.form().btNext2->click();
     v.Settle();
 }
-void Nothing(Visit&) {}
+void ChooseAutomaticSearch(QDialog& d) {
+    d.findChild<QRadioButton*>(QStringLiteral("rbAuto"))->click();
+    d.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
+}
+
+// The language panel's button of a language, hidden where the branding does
+// not offer it.
+QAbstractButton* LanguageButton(TfrmMain& form, int language) {
+    QAbstractButton* const buttons[] = {form.sbtEnglish, form.sbtRussian, form.sbtDeutsch, form.sbtFrance,
+                                        form.sbtCzech};
+    return buttons[language];
+}
+
+// The language the program is first started in: another one than the tour's,
+// which the user then switches to at run time, where the panel offers it.
+int FirstLanguage(Visit& v) {
+    const int language = v.run().Language();
+    if (LanguageButton(v.form(), language)->isHidden()) return language;
+    return language == 0 ? 2 : 0;
+}
+
+// The first-launch list's entry of a language (Russian heads the list).
+int FirstLaunchEntry(int language) { return language == 0 ? 1 : language == 1 ? 0 : language; }
 
 // Each program run, its line and start, and the screens along it in order;
 // a screen is one row.
@@ -82,19 +104,30 @@ const std::vector<Scenario>& Scenarios() {
         {LineSetup::SeveralDetectors, StartSetup::FirstLaunch,
          {
              {"first_launch", StartProgram},
-         }},
-        {LineSetup::SeveralDetectors, StartSetup::AskSearchType,
-         {
-             {"search_type_dialog",
+             {"search_type_after_language_dialog",
               [](Visit& v) {
-                  v.LookAtNextDialog("search_type_dialog", [](QDialog& d) {
-                      d.findChild<QRadioButton*>(QStringLiteral("rbAuto"))->click();
-                      d.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
-                  });
-                  v.run().Start();
+                  v.LookAtNextDialog("search_type_after_language_dialog", ChooseAutomaticSearch);
+                  const int entry = FirstLaunchEntry(FirstLanguage(v));
+                  v.form().cbLanguage->setCurrentIndex(entry);
+                  emit v.form().cbLanguage->activated(entry);
               }},
+             {"language_panel",
+              [](Visit& v) {
+                  v.run().SearchUntil([&v] { return v.run().Line().Requests().size() >= 6; });
+                  v.form().sbtLang->click();
+              }},
+             // The language changed while the search runs: every later screen
+             // shows the texts of a change at run time.
              {"search_running",
-              [](Visit& v) { v.run().SearchUntil([&v] { return v.run().Line().Requests().size() >= 10; }); }},
+              [](Visit& v) {
+                  QAbstractButton* button = LanguageButton(v.form(), v.run().Language());
+                  if (button->isHidden()) {
+                      v.form().sbtLang->click();
+                  } else {
+                      button->click();
+                  }
+                  v.run().SearchUntil([&v] { return v.run().Line().Requests().size() >= 12; });
+              }},
              {"search_found", SearchToTheEnd},
              {"main_several", OnToTheMainScreen},
              {"letter_dialog",
@@ -119,11 +152,15 @@ const std::vector<Scenario>& Scenarios() {
                   v.Settle();
               }},
          }},
-        {LineSetup::OneDetector, StartSetup::Automatic,
+        {LineSetup::OneDetector, StartSetup::AskSearchType,
          {
+             {"search_type_dialog",
+              [](Visit& v) {
+                  v.LookAtNextDialog("search_type_dialog", ChooseAutomaticSearch);
+                  v.run().Start();
+              }},
              {"main_one",
               [](Visit& v) {
-                  v.run().Start();
                   SearchToTheEnd(v);
                   OnToTheMainScreen(v);
               }},
