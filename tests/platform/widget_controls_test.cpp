@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 
 namespace vellora {
 namespace {
@@ -286,7 +287,9 @@ TEST(SkinnedControls, RadioButtonsShowTheirCircleAndWhetherTheyCanBeChosen) {
         const QImage freeLook = painted(free);
         EXPECT_NE(freeLook, painted(taken));
         // The circle stands left of the caption, drawn while unchecked.
-        const QRect circle = free->style()->subElementRect(QStyle::SE_RadioButtonIndicator, nullptr, free);
+        QStyleOptionButton option;
+        option.initFrom(free);
+        const QRect circle = free->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, free);
         int drawn = 0;
         for (int y = 0; y < freeLook.height(); ++y) {
             for (int x = 0; x < std::min(freeLook.width(), circle.right() + 1); ++x) {
