@@ -20,7 +20,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <cmath>
 #include <optional>
 
 namespace vellora::screens {
@@ -68,7 +67,7 @@ QRect Measured(const QStringList& lines, const QFont& font, const QRect& box, in
 
 // A one-line text drawn by the style: as wide as its advance, as high as its
 // glyphs reach, centred vertically in `box` unless aligned to the top.
-QRect StyleInk(const QString& text, const QFont& font, const QRect& box, Qt::Alignment alignment) {
+QRect StyleTextBox(const QString& text, const QFont& font, const QRect& box, Qt::Alignment alignment) {
     const QFontMetrics metrics(font);
     const QString shown = ShownCaption(text);
     const QRect glyphs = metrics.tightBoundingRect(shown);
@@ -97,18 +96,18 @@ std::optional<QRect> ButtonText(const QAbstractButton& button, QStyle::SubElemen
     const Qt::Alignment alignment = qobject_cast<const QPushButton*>(&button) != nullptr
                                         ? Qt::AlignCenter
                                         : Qt::AlignLeft | Qt::AlignVCenter;
-    return StyleInk(button.text(), button.font(), box, alignment);
+    return StyleTextBox(button.text(), button.font(), box, alignment);
 }
 
 std::optional<QRect> SpeedButtonText(const SpeedButton& button) {
     const QString caption = ShownCaption(button.text());
     if (caption.isEmpty()) return std::nullopt;
-    return StyleInk(caption, button.font(), button.rect(), Qt::AlignCenter);
+    return StyleTextBox(caption, button.font(), button.rect(), Qt::AlignCenter);
 }
 
 std::optional<QRect> StaticTextText(const StaticText& text) {
     if (ShownCaption(text.caption()).trimmed().isEmpty()) return std::nullopt;
-    return StyleInk(text.caption(), text.font(), text.rect().adjusted(1, 1, -1, -1), Qt::AlignCenter);
+    return StyleTextBox(text.caption(), text.font(), text.rect().adjusted(1, 1, -1, -1), Qt::AlignCenter);
 }
 
 std::optional<QRect> ComboText(const QComboBox& combo) {
@@ -119,7 +118,7 @@ std::optional<QRect> ComboText(const QComboBox& combo) {
     const QRect field =
         combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
     const QFont font = combo.lineEdit() != nullptr ? combo.lineEdit()->font() : combo.font();
-    return StyleInk(combo.currentText(), font, field, Qt::AlignLeft | Qt::AlignVCenter);
+    return StyleTextBox(combo.currentText(), font, field, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 std::optional<QRect> LineEditText(const QLineEdit& edit) {
@@ -127,7 +126,7 @@ std::optional<QRect> LineEditText(const QLineEdit& edit) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
     const QRect box = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-    return StyleInk(edit.text(), edit.font(), box, edit.alignment());
+    return StyleTextBox(edit.text(), edit.font(), box, edit.alignment());
 }
 
 bool IsShown(const QWidget& control, const QWidget& window) {
@@ -164,16 +163,17 @@ QString TextOf(const QWidget& control) {
     return {};
 }
 
-
 void CheckStatusBar(const StatusBar& bar, const QString& path, QStringList& offenders) {
     const std::vector<QRect> places = bar.panelPlaces();
     for (std::size_t i = 0; i < places.size(); ++i) {
         const QString text = bar.panelText(static_cast<int>(i));
         // As the bar draws it: 4 px in from the panel's left, 3 from its right.
         const QRect room = places[i].adjusted(4, 1, -3, 0);
-        if (!text.isEmpty() && !room.contains(StyleInk(text, bar.font(), room, Qt::AlignLeft | Qt::AlignVCenter))) {
+        if (text.isEmpty()) continue;
+        const QRect box = StyleTextBox(text, bar.font(), room, Qt::AlignLeft | Qt::AlignVCenter);
+        if (!room.contains(box)) {
             offenders << QStringLiteral("%1 panel %2 \"%3\" %4 outside its panel %5")
-                             .arg(path).arg(i).arg(text, Describe(StyleInk(text, bar.font(), room, Qt::AlignLeft | Qt::AlignVCenter)), Describe(room));
+                             .arg(path).arg(i).arg(text, Describe(box), Describe(room));
         }
     }
 }
