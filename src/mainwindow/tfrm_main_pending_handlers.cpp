@@ -12,21 +12,4 @@ void TfrmMain::Image3Click() {}
 void TfrmMain::StatusBar1Click() {}
 void TfrmMain::TimerUpgradeTimer() {}
 
-// Wizard.
-void TfrmMain::btSetupWizardClick() {}
-void TfrmMain::btSetupWizard3Click() {}
-void TfrmMain::btNextStepClick() {}
-void TfrmMain::btBackClick() {}
-void TfrmMain::cbStepAddressChange() {}
-void TfrmMain::cbStepAddressCloseUp() {}
-void TfrmMain::btStepChangeAddrClick() {}
-void TfrmMain::edStepAddrChange() {}
-void TfrmMain::btStepLetterClick() {}
-void TfrmMain::btStepSpeedClick() {}
-void TfrmMain::StepPaintBox1Click() {}
-void TfrmMain::StepPaintBox1MouseDown(const MouseArgs&) {}
-void TfrmMain::imStepSliderMouseDown(const MouseArgs&) {}
-void TfrmMain::imStepSliderMouseMove(const MouseArgs&) {}
-void TfrmMain::imStepSliderMouseUp(const MouseArgs&) {}
-
 }  // namespace vellora
