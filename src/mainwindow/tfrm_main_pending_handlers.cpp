@@ -16,12 +16,6 @@ void TfrmMain::sbtFranceClick() {}
 void TfrmMain::sbtCzechClick() {}
 void TfrmMain::cbLanguageChange() {}
 
-// About box, links, version check.
-void TfrmMain::sbtAboutProgrammClick() {}
-void TfrmMain::Image3Click() {}
-void TfrmMain::StatusBar1Click() {}
-void TfrmMain::TimerUpgradeTimer() {}
-
 // Wizard.
 void TfrmMain::btSetupWizardClick() {}
 void TfrmMain::btSetupWizard3Click() {}
