@@ -433,17 +433,17 @@ TEST_F(DownloadLinkTest, AClickOpensTheDownloadPageAndEndsTheProgramWithoutTheCl
 
 TEST_F(DownloadLinkTest, ASecondClickOpensThePageAgainWithoutPuttingOffTheEnd) {
     TfrmMain& form = StartWithCopy("2.5");
+    // Short enough for Qt to keep the timer to the millisecond.
+    form.TimerUpgrade->setInterval(20);
     test::ClickOn(form.StatusBar1);
-    const int leftAfterFirst = form.TimerUpgrade->remainingMs();
-    QThread::msleep(80);
+    QThread::msleep(30);  // the end is due; the event loop has not run yet
 
     test::ClickOn(form.StatusBar1);
 
     EXPECT_EQ(opener.opened.size(), 2u);
     EXPECT_TRUE(form.TimerUpgrade->isRunning());
-    EXPECT_GT(leftAfterFirst, 0);
-    EXPECT_LE(leftAfterFirst, 3000);
-    EXPECT_LT(form.TimerUpgrade->remainingMs(), leftAfterFirst - 40);
+    // A restart would have given it its 20 ms again.
+    EXPECT_EQ(form.TimerUpgrade->remainingMs(), 0);
 }
 
 TEST_F(DownloadLinkTest, WithoutANewerVersionAClickDoesNothing) {
