@@ -3,6 +3,7 @@
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
+#include "platform/skin/skin.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/image_box.h"
 #include "platform/widgets/label.h"
@@ -76,6 +77,9 @@ TEST_F(AboutBoxTest, TakesTheCurrentTextsAndCentresItsControlsInThePanel) {
         EXPECT_EQ(box.lbSite->pos(), QPoint(70, 206));
         EXPECT_EQ(box.lbSite2->pos(), QPoint(175, 208));
         EXPECT_EQ(box.btAboutOK->geometry(), QRect(97, 345, 120, 40));
+        // The one button without the hover look.
+        test::PointerEnters(box.btAboutOK);
+        EXPECT_EQ(SkinSectionOf(box.btAboutOK), QStringLiteral("SCROLLSLIDERH"));
     }
 }
 

@@ -120,15 +120,6 @@ class VersionCheckThreadTest : public VersionCheckTest, public ::testing::WithPa
 
 QByteArray VersionFile(const char* version) { return QByteArray("[Info]\r\nVersion=") + version + "\r\n"; }
 
-// A port on the loopback where nobody listens.
-std::uint16_t ClosedPort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const std::uint16_t port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 TEST_P(VersionCheckThreadTest, ShowsWhatTheServerOrTheCopySays) {
     const CheckCase& c = GetParam();
     FtpTestServer::Options options;
@@ -141,7 +132,7 @@ TEST_P(VersionCheckThreadTest, ShowsWhatTheServerOrTheCopySays) {
         UseServer(*server);
     }
     if (c.server == Server::ClosedPort) {
-        environment.Set(kUpdateHostVariable, QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
+        environment.Set(kUpdateHostVariable, QStringLiteral("127.0.0.1:%1").arg(test::ClosedLoopbackPort()));
     }
     if (c.copy) PutCopy(*c.copy);
 

@@ -33,15 +33,6 @@ std::optional<QByteArray> Fetch(const FtpFetchRequest& request) {
     return CurrentFetcher().Fetch(request, notCancelled);
 }
 
-// A port on the loopback where nobody listens.
-std::uint16_t ClosedPort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const std::uint16_t port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 TEST(FtpFetch, TakesTheWholeFileOverAPassiveConnectionAfterOfferingTls) {
     FtpTestServer server;
     ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
@@ -95,7 +86,7 @@ TEST(FtpFetch, GivesNothingUnlessTheWholeFileArrivesWithinItsLimit) {
 TEST(FtpFetch, AClosedPortFailsAtOnceNotAfterTheConnectTimeOut) {
     FtpFetchRequest request;
     request.host = "127.0.0.1";
-    request.port = ClosedPort();
+    request.port = test::ClosedLoopbackPort();
     request.remotePath = kRemote;
     QElapsedTimer elapsed;
     elapsed.start();

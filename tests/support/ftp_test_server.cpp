@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QThread>
 
 namespace vellora::test {
@@ -33,7 +34,9 @@ FtpTestServer::FtpTestServer(const Options& options) : options_(options) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kStartLimitMs) {
-        for (const QByteArray& line : Output().split('\n')) {
+        // Whole lines only: the server may be writing the last one.
+        const QByteArray output = Output();
+        for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
             if (line.startsWith("port ")) {
                 port_ = static_cast<std::uint16_t>(line.mid(5).trimmed().toUInt());
                 return;
@@ -74,6 +77,12 @@ QStringList FtpTestServer::Commands() const {
 QByteArray FtpTestServer::Output() const {
     QFile file(log_.filePath(QStringLiteral("server.log")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::uint16_t ClosedLoopbackPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();  // closed again when the probe goes
 }
 
 }  // namespace vellora::test

@@ -54,4 +54,7 @@ private:
     QString failure_;
 };
 
+// A port on the loopback where nobody listens.
+std::uint16_t ClosedLoopbackPort();
+
 }  // namespace vellora::test
