@@ -5,6 +5,7 @@
 // and readings, and laid out for English at the design size.
 
 #include "branding/branding.h"
+#include "localisation/apply_language.h"
 #include "localisation/layout/arrange_layout.h"
 #include "mainwindow/dialogs/tfrm_about.h"
 #include "mainwindow/tfrm_main.h"
@@ -233,11 +234,11 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(path));
     }
 
-    // The About box of each branding with the English texts.
-    ApplyEnglishTexts(UiTexts());
+    // The About box of each branding with its English texts.
     const std::pair<const char*, const Branding*> aboutBoxes[] = {{"11_about_box.png", &VelloraBranding()},
                                                                   {"12_about_box_second_branding.png", &TessaroBranding()}};
     for (const auto& [file, branding] : aboutBoxes) {
+        FillUiTexts(UiTexts(), 0, branding->id);
         TfrmAbout box(*branding);
         FillAboutBox(box);
         box.show();

@@ -54,16 +54,20 @@ public:
         if (worker_.joinable()) worker_.join();
     }
 
+    bool Finished() const { return finished_; }
+
 private:
     void Finish(const std::optional<QByteArray>& bytes) {
         if (worker_.joinable()) worker_.join();
         if (bytes) SaveVersionCopy(copyPath_, *bytes);
         if (form_) ShowVersionState(*form_, VersionOfCopy(copyPath_));
+        finished_ = true;
     }
 
     QPointer<TfrmMain> form_;
     QString copyPath_;
     std::atomic<bool> cancelled_{false};
+    bool finished_ = false;
     std::thread worker_;
 };
 
@@ -115,14 +119,13 @@ bool SaveVersionCopy(const QString& path, const QByteArray& bytes) {
 }
 
 void ShowVersionState(TfrmMain& form, float version) {
-    if (version > ProgramVersion) {
-        form.StatusBar1->setPanelText(4, UiTexts()[UiText::txtNewVersion]);
-        form.StatusBar1->setCursor(Qt::PointingHandCursor);
-        NewVersionAvailable = 1;
-    } else {
-        form.StatusBar1->setPanelText(4, UiTexts()[UiText::txtLatestVersion]);
-        NewVersionAvailable = 0;
-    }
+    NewVersionAvailable = version > ProgramVersion ? 1 : 0;
+    form.StatusBar1->setPanelText(4, VersionStatusText(UiTexts()));
+    if (NewVersionAvailable != 0) form.StatusBar1->setCursor(Qt::PointingHandCursor);
+}
+
+const QString& VersionStatusText(const UiTextTable& texts) {
+    return texts[NewVersionAvailable != 0 ? UiText::txtNewVersion : UiText::txtLatestVersion];
 }
 
 void RunVersionCheck(TfrmMain& form) {
@@ -138,6 +141,8 @@ void RunVersionCheck(TfrmMain& form) {
     }
     ShowVersionState(form, VersionOfCopy(copyPath));
 }
+
+bool VersionCheckPending() { return RunningFetch() && !RunningFetch()->Finished(); }
 
 void AbandonVersionCheck() { RunningFetch().reset(); }
 

@@ -13,6 +13,7 @@
 namespace vellora {
 
 class TfrmMain;
+class UiTextTable;
 
 // The program's own version, as the version check compares it: a 32-bit
 // float, so that a file saying 2.4 is not newer.
@@ -60,6 +61,9 @@ bool SaveVersionCopy(const QString& path, const QByteArray& bytes);
 // leads to the download page.
 void ShowVersionState(TfrmMain& form, float version);
 
+// Status-bar panel 4's text as NewVersionAvailable has it.
+const QString& VersionStatusText(const UiTextTable& texts);
+
 // The version check, a step of the window's creation: fetches the version
 // file into the local copy and shows what the copy says. The fetch runs on a
 // thread of its own and its result is shown on the main thread when it
@@ -67,6 +71,9 @@ void ShowVersionState(TfrmMain& form, float version);
 // copy is read straight away. Never throws: a failed check leaves the copy
 // as it was and shows what it says.
 void RunVersionCheck(TfrmMain& form);
+
+// Whether a fetch of this run has not shown its result yet.
+bool VersionCheckPending();
 
 // Cancels a fetch still running and waits for its thread, which ends
 // promptly; its result is never shown. Part of the shutdown.

@@ -1,4 +1,5 @@
 #include "branding/branding.h"
+#include "localisation/apply_language.h"
 #include "mainwindow/dialogs/tfrm_about.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
@@ -27,7 +28,7 @@ class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UiTexts() = UiTextTable{};
-        ApplyEnglishTexts(UiTexts());
+        FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
         LanguageIndex = 0;
     }
     void TearDown() override { LanguageIndex = 0; }

@@ -94,7 +94,7 @@ protected:
     TfrmMain& StartAndAwaitTheCheck() {
         PutSettings(kManualSearchInEnglish);
         Start();
-        EXPECT_TRUE(SpinUntil([this] { return !Panel4().isEmpty(); })) << "the check never showed a result";
+        EXPECT_TRUE(SpinUntil([] { return !VersionCheckPending(); })) << "the check never showed a result";
         return *form;
     }
 
@@ -288,7 +288,9 @@ TEST_F(VersionFetchThreadTest, TheWindowIsReadyBeforeTheFetchEnds) {
 
     TfrmMain& form = Start();
 
-    EXPECT_TRUE(Panel4().isEmpty());
+    EXPECT_TRUE(VersionCheckPending());
+    // What the language fill wrote until the check knows better.
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
     EXPECT_EQ(NewVersionAvailable, 0);
     EXPECT_TRUE(IsVisibleFlag(form.Image2));  // the steps after the check ran
     ASSERT_TRUE(SpinUntil([&] { return fetcher.Requests() == 1; }));
@@ -304,7 +306,8 @@ TEST_F(VersionFetchThreadTest, TheWindowIsReadyBeforeTheFetchEnds) {
 
     fetcher.Release(VersionFile("2.5"));
 
-    EXPECT_TRUE(SpinUntil([&] { return Panel4() == UiTexts()[UiText::txtNewVersion]; }));
+    EXPECT_TRUE(SpinUntil([] { return !VersionCheckPending(); }));
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtNewVersion]);
     EXPECT_EQ(NewVersionAvailable, 1);
     EXPECT_EQ(Copy(), VersionFile("2.5"));
 }
@@ -325,7 +328,8 @@ TEST_F(VersionFetchThreadTest, ClosingTheWindowDuringAFetchEndsItAndShowsNothing
     EXPECT_LT(closing.elapsed(), 1000);
 
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Panel4().isEmpty());
+    EXPECT_FALSE(VersionCheckPending());
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
     EXPECT_EQ(NewVersionAvailable, 0);
     EXPECT_EQ(Copy(), std::nullopt);
 }
@@ -340,8 +344,10 @@ TEST_F(VersionFetchThreadTest, ShutDownCancelsAFetchStillRunning) {
     ShutDown();
 
     EXPECT_TRUE(fetcher.sawCancel.load());
+    EXPECT_FALSE(VersionCheckPending());
+    fetcher.Release(VersionFile("2.5"));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Panel4().isEmpty());
+    EXPECT_EQ(NewVersionAvailable, 0);
 }
 
 // Collects what Qt's message functions write.
