@@ -6,16 +6,6 @@
 
 namespace vellora {
 
-// Languages and sound.
-void TfrmMain::sbtLangClick() {}
-void TfrmMain::sbtSoundClick() {}
-void TfrmMain::sbtRussianClick() {}
-void TfrmMain::sbtEnglishClick() {}
-void TfrmMain::sbtDeutschClick() {}
-void TfrmMain::sbtFranceClick() {}
-void TfrmMain::sbtCzechClick() {}
-void TfrmMain::cbLanguageChange() {}
-
 // Wizard.
 void TfrmMain::btSetupWizardClick() {}
 void TfrmMain::btSetupWizard3Click() {}
