@@ -5,6 +5,7 @@
 #include "platform/message_sink.h"
 #include "platform/skin/skin.h"
 #include "platform/widgets/control.h"
+#include "wizard/tfrm_master_setting.h"
 
 #include <QApplication>
 
@@ -24,6 +25,8 @@ int RunProgram(int argc, char** argv, const Branding& branding) {
         // before any other form exists.
         TfrmMain frmMain(branding);
         frmMain.FormCreate();
+        // Never shown; it goes with the main window.
+        new TfrmMasterSetting(frmMain);
         CentreWindowOn(frmMain, PrimaryScreenArea());
         frmMain.show();
         QApplication::exec();

@@ -37,6 +37,12 @@ void ShowModelName(TfrmMain& form, std::uint8_t typeCode) {
     }
 }
 
+void TakeIdentity(TfrmMain& form, std::uint8_t typeCode) {
+    if (ModelGroupOf(typeCode) == ModelGroup::None) return;
+    ShowModelName(form, typeCode);
+    CurrentDevice->TypeCode = typeCode;
+}
+
 void CentreHorizontally(QWidget* control, int width) { SetLeft(control, (width - control->width()) / 2); }
 
 void CentreVertically(QWidget* control, int height) { SetTop(control, (height - control->height()) / 2); }

@@ -22,6 +22,11 @@ std::optional<std::uint8_t> AcceptedDetectorAt(int number);
 // one leaves it as it is.
 void ShowModelName(TfrmMain& form, std::uint8_t typeCode);
 
+// The type code of an identity reply of the selected detector: one that names
+// a model is shown in panel 0 and kept in the device record, whose later
+// writes build their letter for it; any other leaves both as they are.
+void TakeIdentity(TfrmMain& form, std::uint8_t typeCode);
+
 // Sets Left so that the control stands in the middle of a width (halving
 // toward zero), and Top likewise for a height.
 void CentreHorizontally(QWidget* control, int width);

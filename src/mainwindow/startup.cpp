@@ -11,6 +11,7 @@
 #include "mainwindow/shutdown.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
+#include "mainwindow/version_check.h"
 #include "platform/widgets/docking.h"
 
 #include <memory>
@@ -95,6 +96,7 @@ void TfrmMain::FormCreate() {
     StatusBar1->setPanelText(5, UiTexts()[UiText::txtFirmName]);
     // Every start leaves the flag cleared; on a first launch this creates the file.
     Settings().Write(SettingKey::ReSearch, 0);
+    RunVersionCheck(*this);
     ShapeBarGraphSegments(*this);
     Image2->show();
     PlaceThresholdLines(*this);

@@ -38,6 +38,12 @@ void ComboBox::setText(const QString& text) {
     }
 }
 
+// The typing field shows the box's own font, whatever the skin gives it.
+void ComboBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange && lineEdit() != nullptr) lineEdit()->setFont(font());
+}
+
 void ComboBox::showPopup() {
     droppedDown_ = true;
     QComboBox::showPopup();
