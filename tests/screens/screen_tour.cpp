@@ -73,6 +73,10 @@ void OnToTheMainScreen(Visit& v) {
     v.form().btNext2->click();
     v.Settle();
 }
+void NextWizardStep(Visit& v) {
+    v.form().btNextStep->click();
+    v.Settle();
+}
 void ChooseAutomaticSearch(QDialog& d) {
     d.findChild<QRadioButton*>(QStringLiteral("rbAuto"))->click();
     d.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
@@ -146,11 +150,27 @@ const std::vector<Scenario>& Scenarios() {
                   v.form().btChangeAddr->click();
                   v.Settle();
               }},
+             {"about_dialog",
+              [](Visit& v) {
+                  v.LookAtNextDialog("about_dialog");
+                  v.form().sbtAboutProgramm->click();
+              }},
              {"alignment_view",
               [](Visit& v) {
                   v.form().btARU->click();
                   v.Settle();
               }},
+             {"wizard_step1",
+              [](Visit& v) {
+                  v.form().btEndSetting->click();
+                  v.Settle();
+                  v.form().btSetupWizard->click();
+                  v.Settle();
+              }},
+             {"wizard_step2", NextWizardStep},
+             {"wizard_step3", NextWizardStep},
+             {"wizard_step4", NextWizardStep},
+             {"wizard_step5", NextWizardStep},
          }},
         {LineSetup::OneDetector, StartSetup::AskSearchType,
          {
@@ -180,6 +200,12 @@ const std::vector<Scenario>& Scenarios() {
               [](Visit& v) {
                   v.form().edAddress->setText(QStringLiteral("5"));
                   v.form().btStart->click();
+              }},
+             // From the search screen with one detector: step 1 sets its number.
+             {"wizard_step1_number",
+              [](Visit& v) {
+                  v.form().btSetupWizard3->click();
+                  v.Settle();
               }},
          }},
         {LineSetup::TransmitterOnly, StartSetup::Automatic,

@@ -24,12 +24,6 @@ void ComboBox::makeEditable() {
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
 }
 
-void ComboBox::changeEvent(QEvent* event) {
-    // The style sheet keeps the typing field from taking the box's font.
-    if (event->type() == QEvent::FontChange && lineEdit() != nullptr) lineEdit()->setFont(font());
-    QComboBox::changeEvent(event);
-}
-
 void ComboBox::setText(const QString& text) {
     if (isEditable()) {
         setEditText(text);
