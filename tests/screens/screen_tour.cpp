@@ -155,15 +155,8 @@ const std::vector<Scenario>& Scenarios() {
                   v.LookAtNextDialog("about_dialog");
                   v.form().sbtAboutProgramm->click();
               }},
-             {"alignment_view",
-              [](Visit& v) {
-                  v.form().btARU->click();
-                  v.Settle();
-              }},
              {"wizard_step1",
               [](Visit& v) {
-                  v.form().btEndSetting->click();
-                  v.Settle();
                   v.form().btSetupWizard->click();
                   v.Settle();
               }},
@@ -171,6 +164,13 @@ const std::vector<Scenario>& Scenarios() {
              {"wizard_step3", NextWizardStep},
              {"wizard_step4", NextWizardStep},
              {"wizard_step5", NextWizardStep},
+             // Finish, back on the main screen, then the alignment view.
+             {"alignment_view",
+              [](Visit& v) {
+                  NextWizardStep(v);
+                  v.form().btARU->click();
+                  v.Settle();
+              }},
          }},
         {LineSetup::OneDetector, StartSetup::AskSearchType,
          {
