@@ -85,7 +85,9 @@ TEST_F(DetectorChoiceTest, ATypedNumberCountsOnlyWithinTheLine) {
         test::TypeKey(form->cbStepAddress->lineEdit(), static_cast<Qt::Key>(c.key), QString(QChar(c.key)));
         EXPECT_EQ(CurrentDevice->LogicalNumber, c.selected.value_or(3));
         EXPECT_EQ(line->Requests().size(), c.selected ? 1u : 0u);
-        if (c.selected) EXPECT_EQ(line->Requests()[0].request.Number(), *c.selected);
+        if (c.selected) {
+            EXPECT_EQ(line->Requests()[0].request.Number(), *c.selected);
+        }
     }
 }
 

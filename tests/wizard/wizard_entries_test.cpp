@@ -65,7 +65,9 @@ TEST_P(WizardEntry, StepOneFitsTheDetectorsFoundAndBackReturnsToIt) {
     EXPECT_EQ(ShownPages(), c.pages);
     EXPECT_EQ(form->lbStep->caption(), QString::fromUtf8(c.caption));
     EXPECT_EQ(form->lbHint->caption(), UiTexts()[c.hint]);
-    if (c.detectorCount) EXPECT_EQ(form->lbStepAddress2->caption(), QString::fromUtf8(c.detectorCount));
+    if (c.detectorCount) {
+        EXPECT_EQ(form->lbStepAddress2->caption(), QString::fromUtf8(c.detectorCount));
+    }
     EXPECT_EQ(DetectorsOnLine, static_cast<int>(c.found.size()));
     EXPECT_TRUE(IsVisibleFlag(form->btBack));
     EXPECT_FALSE(form->btBack->isEnabled());

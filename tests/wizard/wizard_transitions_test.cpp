@@ -62,8 +62,12 @@ TEST_F(WizardTest, EachStepShowsItsPageAndWritesOnlyTheModeItNeeds) {
         EXPECT_EQ(WrittenBytes(), move.written ? std::vector<Bytes>{*move.written} : std::vector<Bytes>{});
         EXPECT_EQ(form->btBack->isEnabled(), move.step > 1);
         // Next carries its caption from the language fill until step 5 makes it Finish.
-        if (move.step == 5) EXPECT_EQ(form->btNextStep->text(), QStringLiteral("Finish"));
-        if (move.step == 4 && move.press == Press::Back) EXPECT_EQ(form->btNextStep->text(), QStringLiteral("Next"));
+        if (move.step == 5) {
+            EXPECT_EQ(form->btNextStep->text(), QStringLiteral("Finish"));
+        }
+        if (move.step == 4 && move.press == Press::Back) {
+            EXPECT_EQ(form->btNextStep->text(), QStringLiteral("Next"));
+        }
         EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number 4"));
         EXPECT_TRUE(WizardScreenShown());
         EXPECT_TRUE(messages.Messages().isEmpty());
