@@ -46,7 +46,8 @@ tsan: deps
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 
-# A PNG of each screen of the main window, in screenshots/.
+# A PNG of every screen the program shows, reached through its own handlers
+# on a simulated line, in screenshots/.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots screenshots
 

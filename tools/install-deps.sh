@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libcurl4-openssl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-dejavu-extra fonts-wine xvfb xauth
   python3-pyftpdlib
 )
 missing=()

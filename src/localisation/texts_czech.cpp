@@ -183,7 +183,7 @@ constexpr EntryText kEntries[] = {
      "Program je určen k nastavení\n\r"
      "bistatických mikrovlnných detektorů VELLORA-M,\n\r"
      "vyráběných společností OOO Marvesta"},
-    {UiText::txtWebsite, "Webové stránky"},
+    {UiText::txtWebsite, "Web"},
     {UiText::txtPhone, "Telefon"},
     {UiText::txtReportMistake, "Našli jste chybu? Napište autorovi"},
     {UiText::txtAboutTitle, "Nastavení Vellora-M"},

@@ -193,7 +193,7 @@ constexpr EntryText kEntries[] = {
      "fabriquées par OOO Marvesta"},
     {UiText::txtWebsite, "Website"},
     {UiText::txtPhone, "Téléphone"},
-    {UiText::txtReportMistake, "Vous avez trouvé une erreur ? Écrivez au développeur"},
+    {UiText::txtReportMistake, "Une erreur ? Écrivez à l'auteur"},
     {UiText::txtAboutTitle, "Config VELLORA-M"},
     {UiText::txtFirmware, "Firmware: "},
 };

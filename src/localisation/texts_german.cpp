@@ -186,7 +186,7 @@ constexpr EntryText kEntries[] = {
      "hergestellt von OOO Marvesta"},
     {UiText::txtWebsite, "Webseite"},
     {UiText::txtPhone, "Telefon"},
-    {UiText::txtReportMistake, "Einen Fehler gefunden? Schreiben Sie dem Entwickler"},
+    {UiText::txtReportMistake, "Fehler gefunden? Schreiben Sie dem Autor"},
     {UiText::txtAboutTitle, "Config VELLORA-M"},
     {UiText::txtFirmware, "Firmware: "},
 };

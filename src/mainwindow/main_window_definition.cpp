@@ -116,6 +116,7 @@ enum Flag : unsigned {
     kNoPen = 1u << 10,      // a shape without outline
     kGlyphRight = 1u << 11,
     kVertical = 1u << 12,
+    kVerdana = 1u << 13,    // the design's Verdana in place of the window's Tahoma
 };
 
 // One control of the window definition. The kind of control is the type of
@@ -183,7 +184,9 @@ public:
     }
 
 private:
-    QFont RowFont() const { return CaptionFont(fontPx_, (flags_ & kBold) != 0); }
+    QFont RowFont() const {
+        return CaptionFont(fontPx_, (flags_ & kBold) != 0, (flags_ & kVerdana) ? TypeFace::Verdana : TypeFace::Tahoma);
+    }
 
     void Configure(Panel* p) const {
         p->setBevel(bevel_);
@@ -296,7 +299,8 @@ std::vector<Row> ControlsBeforeSegments() {
         // Search screen and first-launch prompt, drawn on the window itself.
         C(lbSearch, frmMain, 454, 152, 0, 0).Font(21).Is(kHidden),
         C(lbCountDevice, frmMain, 468, 259, 0, 0).Font(19).Is(kHidden),
-        C(lbOnlyTX, frmMain, 340, 120, 455, 66).Font(27).Is(kHidden | kFixedSize | kWordWrap),
+        // Its height follows its text at its width: three lines in some languages.
+        C(lbOnlyTX, frmMain, 340, 120, 455, 66).Font(27).Is(kHidden | kWordWrap),
         C(lbLanguage, frmMain, 452, 303, 0, 0).Font(19).Is(kHidden),
 
         // Manual search screen.
@@ -323,7 +327,7 @@ std::vector<Row> ControlsBeforeSegments() {
             .OnClick(&TfrmMain::sbtLangClick),
         C(sbtAboutProgramm, sPanel1, 81, 1, 40, 40).Picture(":/forms/about.png").Docked(Align::Left)
             .OnClick(&TfrmMain::sbtAboutProgrammClick),
-        C(lbState, sPanel1, 440, 6, 0, 0).Font(21, kWhite).Is(kBold).Caption("Неизвестно")
+        C(lbState, sPanel1, 440, 6, 0, 0).Font(21, kWhite).Is(kBold | kVerdana).Caption("Неизвестно")
             .OnClick(&TfrmMain::lbStateClick),
         C(Image3, sPanel1, 915, 4, 88, 31).Is(kHandCursor).OnClick(&TfrmMain::Image3Click),
 
@@ -333,7 +337,7 @@ std::vector<Row> ControlsBeforeSegments() {
         C(sPanel4, frmMain, 0, 500, 1016, 46).Docked(Align::Bottom).Is(kHidden).OnClick(&TfrmMain::sPanel3Click),
         C(shStatus, sPanel4, 1, 1, 1014, 44).Colour(ClSilver()).Docked(Align::Client)
             .OnMouseDown(&TfrmMain::shUst1MouseDown),
-        C(lbStatus, sPanel4, 500, 16, 0, 0).Font(16, kWhite).Is(kBold).OnClick(&TfrmMain::sPanel3Click),
+        C(lbStatus, sPanel4, 500, 16, 0, 0).Font(16, kWhite).Is(kBold | kVerdana).OnClick(&TfrmMain::sPanel3Click),
 
         // Margins of the per-language layout.
         C(pnLeft, frmMain, 0, 0, 0, 565).Bevel(kNone).Docked(Align::Left),
@@ -344,17 +348,17 @@ std::vector<Row> ControlsBeforeSegments() {
         C(sPanel12, sPanel5, 0, 0, 320, 30).OnClick(&TfrmMain::sPanel12Click),
         C(sLabel1, sPanel12, 100, 2, 0, 0).Font(21).OnClick(&TfrmMain::sPanel12Click),
         C(sPanel6, sPanel5, 0, 30, 320, 142).OnClick(&TfrmMain::sPanel3Click),
-        C(lbAddress, sPanel6, 24, 34, 0, 0).Font(21).Is(kCentred).OnClick(&TfrmMain::sPanel3Click),
+        C(lbAddress, sPanel6, 24, 34, 0, 0).Font(21).Is(kCentred | kVerdana).OnClick(&TfrmMain::sPanel3Click),
         C(lbAddress2, sPanel6, 32, 68, 256, 41).Font(13).Is(kFixedSize | kWordWrap | kCentred)
             .OnClick(&TfrmMain::sPanel3Click),
         C(cbAddress, sPanel6, 156, 30, 100, 33).Font(34)
             .OnChange(&TfrmMain::cbChange2Execute).OnCloseUp(&TfrmMain::cbAddressCloseUp),
         C(sPanel8, sPanel5, 0, 172, 320, 142).OnClick(&TfrmMain::sPanel3Click),
-        C(lbLetter, sPanel8, 64, 33, 0, 0).Font(21).Is(kCentred).OnClick(&TfrmMain::sPanel3Click),
+        C(lbLetter, sPanel8, 64, 33, 0, 0).Font(21).Is(kCentred | kVerdana).OnClick(&TfrmMain::sPanel3Click),
         C(stLetter, sPanel8, 156, 24, 100, 42).Font(27),
         C(btLitera, sPanel8, 80, 82, 160, 35).Font(13).Is(kHoverLook).OnClick(&TfrmMain::btLiteraClick),
         C(sPanel7, sPanel5, 0, 314, 320, 140).OnClick(&TfrmMain::sPanel3Click),
-        C(lbRxPower, sPanel7, 100, 23, 0, 0).Font(21).Is(kCentred).OnClick(&TfrmMain::sPanel3Click),
+        C(lbRxPower, sPanel7, 100, 23, 0, 0).Font(21).Is(kCentred | kVerdana).OnClick(&TfrmMain::sPanel3Click),
         C(lbRxPower2, sPanel7, 24, 60, 271, 40).Font(13).Is(kHidden | kFixedSize | kWordWrap)
             .OnClick(&TfrmMain::sPanel3Click),
         C(stRxPower, sPanel7, 122, 50, 75, 42).Font(27).Is(kHidden),

@@ -4,26 +4,14 @@
 #include "mainwindow/tfrm_main.h"
 #include "platform/message_sink.h"
 #include "platform/skin/skin.h"
+#include "platform/widgets/control.h"
 #include "wizard/tfrm_master_setting.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <exception>
 
 namespace vellora {
-namespace {
-
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect place(QPoint(0, 0), window.size());
-    place.moveCenter(screen->availableGeometry().center());
-    window.move(place.topLeft());
-}
-
-}  // namespace
 
 int RunProgram(int argc, char** argv, const Branding& branding) {
     QApplication app(argc, argv);
@@ -39,7 +27,7 @@ int RunProgram(int argc, char** argv, const Branding& branding) {
         frmMain.FormCreate();
         // Never shown; it goes with the main window.
         new TfrmMasterSetting(frmMain);
-        CentreOnScreen(frmMain);
+        CentreWindowOn(frmMain, PrimaryScreenArea());
         frmMain.show();
         QApplication::exec();
         // The way out without the close handler (the application ended by

@@ -82,6 +82,23 @@ TEST(LayoutFrame, MaximizedFrameNarrowsTheMainScreenToItsMiddle) {
     ExpectPlaced(m, {{sPanel18, Width, 646}, {PanelUst, Width, 822}, {PanelUst, Height, 1015 - 46}});
 }
 
+// The transmitter-only notice stands 20 px right of the left column: at its
+// design place in a normal window, past the left margin in a maximized one.
+TEST(LayoutFrame, TransmitterNoticeStandsRightOfTheLeftColumn) {
+    const struct {
+        int width;
+        bool maximized;
+        int noticeLeft;
+    } cases[] = {{1016, false, 340}, {1920, false, 340}, {1920, true, 320 + 320 + 20}, {1280, true, 160 + 320 + 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.maximized ? " maximized" : ""));
+        LayoutModel m = DesignModel(c.width, 1080);
+        m.window.maximized = c.maximized;
+        RunArea(m, FrameRules());
+        EXPECT_EQ(m.L(lbOnlyTX), c.noticeLeft);
+    }
+}
+
 TEST(LayoutFrame, RestoringGivesTheFrameOfAWindowNeverMaximized) {
     LayoutModel never = DesignModel(1920, 1080);
     RunArea(never, FrameRules());

@@ -22,8 +22,10 @@ TEST(LayoutLeftColumn, RowsDrawTowardTheMiddleWhenMaximized) {
         bool maximized;
         int comboTop, captionTop, hintTop, upperTop, buttonTop;
     };
-    // 48, not 49: the double nearest 0.35 lies just below it.
-    const Case cases[] = {{false, 30, 34, 68, 24, 82}, {true, 48, 52, 50, 35, 71}};
+    // 48, not 49: the double nearest 0.35 lies just below it. Maximized, the
+    // hint would start at 50, above the caption's bottom (52 + 25): it moves
+    // under the caption.
+    const Case cases[] = {{false, 30, 34, 68, 24, 82}, {true, 48, 52, 77, 35, 71}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maximized);
         LayoutModel m = LeftColumn(c.maximized);
@@ -50,6 +52,39 @@ TEST(LayoutLeftColumn, HintIsCentredWhileOnlyOneDetectorIsOnTheLine) {
     m.cbAddressVisible = false;
     RunArea(m, LeftColumnRules());
     EXPECT_EQ(m.T(lbAddress2), 68);
+}
+
+// The hint never starts above the number caption's bottom, whatever the
+// row's height and the caption's lines; with the number row hidden it is
+// centred on the row all the same.
+TEST(LayoutLeftColumn, HintStartsBelowTheNumberCaption) {
+    struct Case {
+        int rowHeight;
+        int captionHeight;
+        bool maximized;
+        int hintTop;
+        int loneHintTop;
+    };
+    const Case cases[] = {
+        {140, 25, false, 68, 49},   // a one-line caption ends above the hint
+        {140, 48, false, 82, 49},   // two lines reach into it: 34 + 48
+        {140, 50, true, 102, 49},   // maximized: 52 + 50
+        {300, 50, false, 193, 129}, // a tall row leaves the hint where it was
+        {300, 50, true, 158, 129},  // maximized: 108 + 50 below 154
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rowHeight << " " << c.captionHeight << " " << c.maximized);
+        LayoutModel m = LeftColumn(c.maximized);
+        m.At(sPanel6).height = c.rowHeight;
+        m.At(lbAddress).height = c.captionHeight;
+        RunArea(m, LeftColumnRules());
+        EXPECT_EQ(m.T(lbAddress2), c.hintTop);
+
+        m.cbAddressVisible = false;
+        m.lbAddressVisible = false;
+        RunArea(m, LeftColumnRules());
+        EXPECT_EQ(m.T(lbAddress2), c.loneHintTop);
+    }
 }
 
 TEST(LayoutLeftColumn, HorizontalPlacesAndTheLetterCaptionPerLanguage) {

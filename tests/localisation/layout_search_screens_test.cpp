@@ -28,15 +28,28 @@ TEST(LayoutSearchScreens, HalvingRoundsTowardZeroAndNothingIsClamped) {
     EXPECT_EQ(m.L(lbSearch), 465);
 }
 
-TEST(LayoutSearchScreens, ManualSearchGroupStandsStillFromTheFirstPass) {
+// The group's top is reckoned from where the previous pass left the COM-port
+// label and the edit box: the first pass starts from the window definition,
+// where they stand 70 px apart, and the group settles from the second on.
+TEST(LayoutSearchScreens, ManualSearchGroupSettlesOnTheSecondPass) {
+    struct Expected {
+        int comPortTop, listTop, numberTop, editTop, buttonsTop, messageTop;
+    };
+    const Expected passes[] = {
+        {149, 181, 236, 268, 411, 318},
+        {133, 165, 220, 252, 395, 302},
+        {133, 165, 220, 252, 395, 302},
+    };
     LayoutModel m = DesignModel();
-    for (int pass = 1; pass <= 3; ++pass) {
-        SCOPED_TRACE(pass);
+    int pass = 0;
+    for (const Expected& e : passes) {
+        SCOPED_TRACE(++pass);
         RunArea(m, SearchScreenRules());
         ExpectPlaced(m, {
             {sPanel17, Left, 0}, {sPanel17, Top, 0},
-            {lbComPort, Top, 133}, {cbComPort, Top, 165}, {lbNumber, Top, 220}, {edAddress, Top, 252},
-            {btStart, Top, 395}, {btNext3, Top, 395}, {btSetupWizard3, Top, 395}, {lbDetectSensor, Top, 302},
+            {lbComPort, Top, e.comPortTop}, {cbComPort, Top, e.listTop}, {lbNumber, Top, e.numberTop},
+            {edAddress, Top, e.editTop}, {btStart, Top, e.buttonsTop}, {btNext3, Top, e.buttonsTop},
+            {btSetupWizard3, Top, e.buttonsTop}, {lbDetectSensor, Top, e.messageTop},
             {btSetupWizard3, Left, 428}, {btNext3, Left, 618}, {btStart, Left, 238},
             {cbComPort, Left, 458}, {edAddress, Left, 458}, {lbComPort, Left, 430}, {lbNumber, Left, 420},
         });
@@ -45,9 +58,14 @@ TEST(LayoutSearchScreens, ManualSearchGroupStandsStillFromTheFirstPass) {
 
 TEST(LayoutSearchScreens, ManualSearchGroupDividesByThreeTowardZero) {
     LayoutModel m = DesignModel();
-    m.At(sPanel17).height = 546 + 49;  // the group's free height becomes 508
+    // 546 - 38 = 508 left for the group in the window definition: 169, not 169.33.
     RunArea(m, SearchScreenRules());
     EXPECT_EQ(m.T(lbComPort), 169 - 20);
+    // A panel so low that the group's share is -5: -1, not -2.
+    m = DesignModel();
+    m.At(sPanel17).height = 546 - 508 - 5;
+    RunArea(m, SearchScreenRules());
+    EXPECT_EQ(m.T(lbComPort), -1 - 20);
 }
 
 TEST(LayoutSearchScreens, ManualSearchPanelIsCentredOnlyWhenMaximized) {

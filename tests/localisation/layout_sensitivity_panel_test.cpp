@@ -45,11 +45,12 @@ TEST(LayoutSensitivityPanel, ThresholdCaptionPerLanguage) {
         int english, german, french;
     };
     const Case cases[] = {
-        {375, false, 229, 234, 154},
-        {800, false, 598, 603, 523},  // 0.87 lies just below: not 599
-        {400, false, 250, 255, 175},
+        // French stands where English does: further left it would lie on the gauge.
+        {375, false, 229, 234, 229},
+        {800, false, 598, 603, 598},  // 0.87 lies just below: not 599
+        {400, false, 250, 255, 250},
         {800, true, 446, 451, 446},
-        {50, false, -53, -48, -128},  // a real value below zero truncates toward zero
+        {50, false, -53, -48, -53},  // a real value below zero truncates toward zero
     };
     for (const Case& c : cases) {
         for (Language language : kLanguages) {

@@ -1,10 +1,13 @@
+#include "mainwindow/dialogs/modal_dialogs.h"
 #include "mainwindow/dialogs/tfrm_litera.h"
 #include "mainwindow/dialogs/tfrm_new_speed.h"
 #include "mainwindow/dialogs/tfrm_search.h"
 #include "localisation/apply_language.h"
 #include "mainwindow/ui_texts.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/control.h"
 #include "platform/widgets/push_button.h"
+#include "support/played_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,6 +163,35 @@ TEST(SearchTypeDialog, IsArrangedForTheFirstLaunchKeepingItsOwnTexts) {
                                         {dialog.lbSearchHint, 20},
                                         {dialog.btOK, 40}});
     EXPECT_EQ(dialog.lbSearchForm->caption(), question);
+}
+
+}  // namespace
+}  // namespace vellora
+
+namespace vellora {
+namespace {
+
+// Where each dialog stands when it opens: on its window when that is on
+// screen, on the screen while the window is not shown yet.
+TEST(DialogPlace, CentredOnTheWindowOrOnTheScreenBeforeItIsShown) {
+    QWidget window;
+    window.setGeometry(130, 90, 1016, 565);
+    QRect shownAt;
+    PlayedDialogs dialogs;
+    dialogs.play = [&shownAt](QDialog& d) { shownAt = d.frameGeometry(); };
+
+    TfrmLitera beforeShown(&window);
+    ShowModal(beforeShown);
+    EXPECT_EQ(shownAt.center(), PrimaryScreenArea().center());
+
+    window.show();
+    for (QDialog* dialog : std::initializer_list<QDialog*>{new TfrmLitera(&window), new TfrmNewSpeed(&window),
+                                                           new TfrmSearch(&window)}) {
+        ShowModal(*dialog);
+        EXPECT_LE((shownAt.center() - window.frameGeometry().center()).manhattanLength(), 1)
+            << dialog->objectName().toStdString();
+        delete dialog;
+    }
 }
 
 }  // namespace

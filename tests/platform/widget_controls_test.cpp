@@ -16,7 +16,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace vellora {
 namespace {
@@ -229,6 +233,70 @@ TEST(SkinnedControls, KeepTheirFontsThroughShowAndSectionChanges) {
         SetSkinSection(button, SkinSection::UpDownBtn);
         EXPECT_EQ(button->font().pixelSize(), 19);
         EXPECT_EQ(SkinSectionOf(button), QStringLiteral("UPDOWNBTN"));
+    }
+    qApp->setStyleSheet(previous);
+}
+
+// The text typed into an editable combo box is drawn in the box's own font,
+// set before or after it became editable, and through the skin's polish.
+TEST(SkinnedControls, AnEditableComboBoxShowsItsTextInItsOwnFont) {
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(SkinStyleSheet());
+    {
+        QWidget window;
+        auto* early = new ComboBox(&window);
+        early->setFont(CaptionFont(21));
+        early->makeEditable();
+        auto* late = new ComboBox(&window);
+        late->makeEditable();
+        late->setFont(CaptionFont(21));
+        window.show();
+        QApplication::processEvents();
+        for (ComboBox* combo : {early, late}) {
+            EXPECT_EQ(combo->lineEdit()->font().pixelSize(), 21);
+            EXPECT_EQ(combo->lineEdit()->font().family(), combo->font().family());
+        }
+    }
+    qApp->setStyleSheet(previous);
+}
+
+// A choice that cannot be taken looks it, and every radio button shows its
+// circle, chosen or not.
+TEST(SkinnedControls, RadioButtonsShowTheirCircleAndWhetherTheyCanBeChosen) {
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(SkinStyleSheet());
+    {
+        QWidget window;
+        const auto radio = [&window](bool enabled) {
+            auto* button = new QRadioButton(QStringLiteral("7"), &window);
+            SetSkinSection(button, SkinSection::RadioButton);
+            button->setGeometry(0, 0, 56, 24);
+            button->setEnabled(enabled);
+            return button;
+        };
+        QRadioButton* free = radio(true);
+        QRadioButton* taken = radio(false);
+        window.show();
+        QApplication::processEvents();
+        const auto painted = [](QWidget* w) {
+            QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage freeLook = painted(free);
+        EXPECT_NE(freeLook, painted(taken));
+        // The circle stands left of the caption, drawn while unchecked.
+        QStyleOptionButton option;
+        option.initFrom(free);
+        const QRect circle = free->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, free);
+        int drawn = 0;
+        for (int y = 0; y < freeLook.height(); ++y) {
+            for (int x = 0; x < std::min(freeLook.width(), circle.right() + 1); ++x) {
+                if (qAlpha(freeLook.pixel(x, y)) > 128) ++drawn;
+            }
+        }
+        EXPECT_GT(drawn, 20);
     }
     qApp->setStyleSheet(previous);
 }

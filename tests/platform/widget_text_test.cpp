@@ -1,6 +1,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/text_metrics.h"
 
+#include <QFontInfo>
+
 #include <gtest/gtest.h>
 
 namespace vellora {
@@ -47,6 +49,27 @@ TEST(CaptionMeasure, WrappingBreaksAtBlanksAndKeepsLongWordsWhole) {
     EXPECT_EQ(WrapCaption(QStringLiteral("a sensor"), font, 1), QStringList({QStringLiteral("a"), QStringLiteral("sensor")}));
     const QSize wrapped = MeasureCaption(QStringLiteral("sensor sensor"), font, wordWidth + 2);
     EXPECT_EQ(wrapped, QSize(wordWidth, 2 * CaptionLineHeight(font)));
+}
+
+// The wizard's hints indent their paragraphs with blanks; wrapping keeps the
+// indent in front of the paragraph's first line only.
+TEST(CaptionMeasure, WrappingKeepsTheBlanksThatOpenAParagraph) {
+    const QFont font = CaptionFont(16);
+    const int width = CaptionLineWidth(QStringLiteral("   sensor sensor"), font);
+    EXPECT_EQ(WrapCaption(QStringLiteral("   sensor sensor sensor\r\n  next"), font, width),
+              QStringList({QStringLiteral("   sensor sensor"), QStringLiteral("sensor"), QStringLiteral("  next")}));
+    EXPECT_EQ(WrapCaption(QStringLiteral("  "), font, width), QStringList({QStringLiteral("  ")}));
+}
+
+// The window's design face is found on this machine: a caption set in it is
+// drawn in that family, not in whatever fontconfig would put in its place.
+TEST(CaptionMeasure, TheDesignFacesAreTheFontsDrawn) {
+    for (const TypeFace face : {TypeFace::Tahoma, TypeFace::Verdana}) {
+        for (const bool bold : {false, true}) {
+            EXPECT_EQ(QFontInfo(CaptionFont(21, bold, face)).family(), FamilyOf(face));
+        }
+    }
+    EXPECT_NE(FamilyOf(TypeFace::Tahoma), FamilyOf(TypeFace::Verdana));
 }
 
 TEST(AutoSizeLabel, TakesItsSizeFromCaptionAndFont) {

@@ -32,7 +32,7 @@ constexpr Entry kDesign[] = {
     {lbComPort, {430, 233, 157, 25}}, {cbComPort, {458, 265, 100, 33}}, {lbNumber, {420, 271, 177, 25}},
     {edAddress, {458, 303, 100, 33}}, {btStart, {551, 256, 160, 65}}, {btSetupWizard3, {428, 446, 160, 65}},
     {btNext3, {618, 446, 160, 65}}, {lbDetectSensor, {408, 353, 200, 25}}, {cbLanguage, {411, 332, 168, 27}},
-    {lbLanguage, {452, 303, 560, 23}},
+    {lbLanguage, {452, 303, 560, 23}}, {lbOnlyTX, {340, 120, 455, 66}},
 
     {sLabel1, {85, 2, 150, 25}}, {lbAddress, {24, 34, 80, 25}}, {cbAddress, {156, 30, 100, 33}},
     {lbAddress2, {32, 68, 256, 41}}, {lbRxPower, {60, 24, 200, 25}}, {lbRxPower2, {24, 60, 271, 40}},

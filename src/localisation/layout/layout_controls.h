@@ -20,7 +20,7 @@ namespace vellora::layout {
     /* search screens and first-launch prompt */                                                   \
     X(lbSearch) X(pbSearch) X(lbCountDevice) X(btStopSearch) X(btReSearch) X(btSetupWizard2)       \
     X(btNext2) X(sPanel17) X(lbComPort) X(cbComPort) X(lbNumber) X(edAddress) X(btStart)           \
-    X(btSetupWizard3) X(btNext3) X(lbDetectSensor) X(cbLanguage) X(lbLanguage)                     \
+    X(btSetupWizard3) X(btNext3) X(lbDetectSensor) X(cbLanguage) X(lbLanguage) X(lbOnlyTX)         \
     /* left column */                                                                              \
     X(sLabel1) X(lbAddress) X(cbAddress) X(lbAddress2) X(lbRxPower) X(lbRxPower2)                  \
     X(btSetupWizard) X(lbLetter) X(stLetter) X(btLitera)                                           \

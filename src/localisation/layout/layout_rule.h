@@ -22,8 +22,8 @@ inline constexpr Languages kCzech = Only(Language::Czech);
 inline constexpr Languages kAllLanguages = kEnglish | kRussian | kGerman | kFrench | kCzech;
 
 // A rule's place in the pass: its four-digit number, and a letter for a rule
-// that only some languages have or a loop, which runs right after the rule
-// whose number it carries.
+// that only some languages have, a loop, or a rule of our own between two
+// numbered ones, which runs right after the rule whose number it carries.
 struct Seq {
     constexpr Seq(int n, char l = '\0') : number(n), letter(l) {}
     int number;

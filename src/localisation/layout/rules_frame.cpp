@@ -88,6 +88,9 @@ constexpr Rule kRules[] = {
      When::MaximizedOnly},
     {252, {sPanel3, Left}, [](const M& m) { return m.L(sPanel5) + m.W(sPanel5); }, When::MaximizedOnly},
     {253, {sPanel3, Width}, [](const M& m) { return m.L(sPanel2) - m.L(sPanel3); }, When::MaximizedOnly},
+    // The transmitter-only notice stands right of the left column, which a
+    // maximized window moves in from the edge.
+    {{253, 'a'}, {lbOnlyTX, Left}, [](const M& m) { return m.L(sPanel5) + m.W(sPanel5) + 20; }},
 
     // Tool bar and status line texts. The state text is centred on the whole
     // tool bar: the shape plus its three 40-pixel buttons.

@@ -5,6 +5,8 @@
 
 #include "localisation/layout/layout_rule.h"
 
+#include <algorithm>
+
 namespace vellora::layout {
 
 namespace {
@@ -28,6 +30,9 @@ constexpr Rule kRules[] = {
     {53, {lbAddress, Top}, [](const M& m) { return m.T(cbAddress) + 4; }, kMax},
     {54, {lbAddress2, Top}, [](const M& m) { return Trunc(m.H(sPanel6) * Factor(0.65) - m.H(lbAddress2)); },
      kMax},
+    // The two-line caption reaches below the hint's top in every language:
+    // the hint starts under it.
+    {{54, 'a'}, {lbAddress2, Top}, [](const M& m) { return std::max(m.T(lbAddress2), m.T(lbAddress) + m.H(lbAddress)); }},
     // With one detector on the line only the hint is left: centre it.
     {55, {lbAddress2, Top}, [](const M& m) { return Half(m.H(sPanel6) - m.H(lbAddress2)); },
      When::NumberRowHidden},

@@ -56,16 +56,13 @@ constexpr Rule kRules[] = {
     {302, {sPanel17, Top}, [](const M& m) { return Half(m.window.outerHeight - m.H(sPanel17)); },
      When::MaximizedOnly},
     {303, {sPanel17, Top}, [](const M&) { return 0; }, When::NotMaximized},
-    // The group's top is a third of what the panel leaves after the stack of
-    // label, list, label, edit box and buttons. The stack's own height is
-    // taken from the rules below rather than from where the previous pass
-    // left the edit box, so the first pass already puts the group where every
-    // later one does.
+    // The group's top is a third of what the panel leaves after the stack,
+    // reckoned from where the previous pass (or the window definition) left
+    // the COM-port label and the edit box: the first pass places the group
+    // differently from the later ones, which all agree.
     {304, {lbComPort, Top},
      [](const M& m) {
-         const int stackGaps = 7 + 55 + 7;  // the fixed gaps of rules 305 to 307
-         return (m.H(sPanel17) + m.H(btStart) - m.H(lbComPort) - m.H(lbNumber) - m.H(edAddress) -
-                 stackGaps) / 3 - 20;
+         return (m.H(sPanel17) + m.T(lbComPort) + m.H(btStart) - m.T(edAddress) - m.H(edAddress)) / 3 - 20;
      }},
     {305, {cbComPort, Top}, [](const M& m) { return m.T(lbComPort) + m.H(lbComPort) + 7; }},
     {306, {lbNumber, Top}, [](const M& m) { return m.T(cbComPort) + 55; }},

@@ -15,7 +15,9 @@ using enum Prop;
 using M = LayoutModel;
 constexpr When kMax = When::MaximizedOnly;
 constexpr When kAlways = When::Always;
-constexpr Languages kCaptionAsEnglish = kEnglish | kRussian | kCzech;
+// French too: 75 px further left, as once for French, would put the caption
+// on the gauge whatever its width.
+constexpr Languages kCaptionAsEnglish = kEnglish | kRussian | kFrench | kCzech;
 
 int HeaderCaptionLeft(const M& m) { return Half(m.W(sPanel18) - m.W(sLabel2)); }
 
@@ -91,8 +93,6 @@ constexpr Rule kRules[] = {
      kAlways, kCaptionAsEnglish},
     {244, {lbTreshold, Left},
      [](const M& m) { return Trunc(m.W(sPanel3) * Factor(0.87) - m.W(lbTreshold) + 5); }, kAlways, kGerman},
-    {244, {lbTreshold, Left},
-     [](const M& m) { return Trunc(m.W(sPanel3) * Factor(0.87) - m.W(lbTreshold) - 75); }, kAlways, kFrench},
 
     // Horizontal, maximized: a row of the widest label, a 15 px gap, the gauge
     // and the caption is centred in the panel, and the rest follows it.

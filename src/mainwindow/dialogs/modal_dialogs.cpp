@@ -1,5 +1,7 @@
 #include "mainwindow/dialogs/modal_dialogs.h"
 
+#include "platform/widgets/control.h"
+
 #include <QDialog>
 
 namespace vellora {
@@ -10,7 +12,13 @@ ModalRunner* installedRunner = nullptr;
 
 }  // namespace
 
+void CentreOnOwner(QDialog& dialog) {
+    const QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    CentreWindowOn(dialog, owner != nullptr && owner->isVisible() ? owner->frameGeometry() : PrimaryScreenArea());
+}
+
 void ShowModal(QDialog& dialog) {
+    CentreOnOwner(dialog);
     if (installedRunner) {
         installedRunner->Run(dialog);
     } else {

@@ -13,7 +13,12 @@ public:
     virtual void Run(QDialog& dialog) = 0;
 };
 
-// Shows the dialog modally through the runner in use; returns once it is closed.
+// Centres the dialog on the window it belongs to, or on the screen while that
+// window is not shown yet (the search-type question at start).
+void CentreOnOwner(QDialog& dialog);
+
+// Shows the dialog modally, centred on its owner, through the runner in use;
+// returns once it is closed.
 void ShowModal(QDialog& dialog);
 
 // Installs a runner (not owned; it must outlive its installation) and returns

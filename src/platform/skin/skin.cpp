@@ -174,6 +174,38 @@ QProgressBar[skinSection="GAUGE"]::chunk {
 QRadioButton[skinSection="RADIOBUTTON"], QCheckBox[skinSection="CHECKBOX"] {
     color: #1d2024;
     background: transparent;
+    spacing: 5px;
+}
+QRadioButton[skinSection="RADIOBUTTON"]:disabled, QCheckBox[skinSection="CHECKBOX"]:disabled {
+    color: #8d9196;
+}
+QRadioButton[skinSection="RADIOBUTTON"]::indicator, QCheckBox[skinSection="CHECKBOX"]::indicator {
+    width: 12px;
+    height: 12px;
+    border: 1px solid #5f656c;
+    background-color: #ffffff;
+}
+QRadioButton[skinSection="RADIOBUTTON"]::indicator {
+    border-radius: 7px;
+}
+QCheckBox[skinSection="CHECKBOX"]::indicator {
+    border-radius: 2px;
+}
+QRadioButton[skinSection="RADIOBUTTON"]::indicator:checked {
+    background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+        stop:0 #1d2024, stop:0.5 #1d2024, stop:0.6 #ffffff, stop:1 #ffffff);
+}
+QCheckBox[skinSection="CHECKBOX"]::indicator:checked {
+    background-color: #1d2024;
+    border: 3px solid #ffffff;
+}
+QRadioButton[skinSection="RADIOBUTTON"]::indicator:disabled, QCheckBox[skinSection="CHECKBOX"]::indicator:disabled {
+    background-color: #dfe1e4;
+    border-color: #a6abb1;
+}
+QRadioButton[skinSection="RADIOBUTTON"]::indicator:checked:disabled {
+    background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+        stop:0 #8d9196, stop:0.5 #8d9196, stop:0.6 #dfe1e4, stop:1 #dfe1e4);
 }
 )");
 }

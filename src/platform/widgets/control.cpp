@@ -1,6 +1,8 @@
 #include "platform/widgets/control.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace vellora {
@@ -16,6 +18,18 @@ QList<QWidget*> ChildControls(const QWidget* container) {
         if (w != nullptr && !w->isWindow()) controls.append(w);
     }
     return controls;
+}
+
+void CentreWindowOn(QWidget& window, const QRect& area) {
+    if (area.isEmpty()) return;
+    QRect place(QPoint(0, 0), window.frameGeometry().size());
+    place.moveCenter(area.center());
+    window.move(place.topLeft());
+}
+
+QRect PrimaryScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 void KeepMouseToItself(QWidget* control) {

@@ -4,6 +4,7 @@
 #include <Qt>
 
 class QMouseEvent;
+class QRect;
 class QWidget;
 
 namespace vellora {
@@ -15,6 +16,13 @@ bool IsVisibleFlag(const QWidget* control);
 // The child controls of a container in their creation order, which is the
 // order of the window definition.
 QList<QWidget*> ChildControls(const QWidget* container);
+
+// Moves a top-level window so that its centre is the centre of `area` (in
+// screen coordinates).
+void CentreWindowOn(QWidget& window, const QRect& area);
+
+// The primary screen's area free of panels, or an empty one without a screen.
+QRect PrimaryScreenArea();
 
 // Every control of the kit handles its own mouse presses: a click on a control
 // never reaches the control beneath it, bound or not.

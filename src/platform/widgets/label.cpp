@@ -70,11 +70,18 @@ void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(fontColor_);
-    const int lineHeight = CaptionLineHeight(font());
+    // Each line on its own baseline, as the class library draws a caption, so
+    // that what is drawn stands where the measure put it.
+    const CaptionLine metrics = CaptionLineMetrics(font());
     int top = 0;
     for (const QString& line : shownLines()) {
-        painter.drawText(QRect(0, top, width(), lineHeight), static_cast<int>(alignment_ | Qt::AlignTop), line);
-        top += lineHeight;
+        int left = 0;
+        if (alignment_ & (Qt::AlignHCenter | Qt::AlignRight)) {
+            const int spare = width() - CaptionLineWidth(line, font());
+            left = (alignment_ & Qt::AlignRight) ? spare : spare / 2;
+        }
+        painter.drawText(QPointF(left, top + metrics.ascent), line);
+        top += metrics.height;
     }
 }
 

@@ -7,10 +7,20 @@
 
 namespace vellora {
 
-// Every caption of the program is set in DejaVu Sans at a size in pixels, with
-// hinting off: the same caption then has the same size on every machine, so an
-// auto-sized label and the layout pass that reads its size agree everywhere.
-QFont CaptionFont(int pixelSize, bool bold = false);
+// The two type faces the window's design names. The layout's sizes were made
+// for their widths, so each control keeps the face its design gives it.
+enum class TypeFace { Tahoma, Verdana };
+
+// The family that stands for a face on this machine: Tahoma is the
+// Tahoma-metric font of the fonts-wine package, loaded by file on first use
+// (fontconfig does not list it), or DejaVu Sans Condensed where that package is
+// missing; Verdana is DejaVu Sans, whose widths are Verdana's.
+QString FamilyOf(TypeFace face);
+
+// A caption font at a size in pixels, with hinting off: the same caption then
+// has the same size on every machine, so an auto-sized label and the layout
+// pass that reads its size agree everywhere.
+QFont CaptionFont(int pixelSize, bool bold = false, TypeFace face = TypeFace::Tahoma);
 
 // A size given in points, as the class library's Font.Size, in pixels at
 // 96 dpi (16 pt is 21 px).
@@ -24,8 +34,18 @@ QString ShownCaption(const QString& caption);
 QStringList CaptionLines(const QString& shownCaption);
 
 // The lines of a caption word-wrapped at `width`: breaks at blanks, and a word
-// wider than `width` stands alone on its line.
+// wider than `width` stands alone on its line. The blanks that open a
+// paragraph stay in front of its first line.
 QStringList WrapCaption(const QString& shownCaption, const QFont& font, int width);
+
+// A caption line's height and the distance from its top to the baseline, as
+// the class library lays out a line: the font's Windows ascent and descent,
+// each rounded to whole pixels, so that accented capitals stay inside the line.
+struct CaptionLine {
+    int ascent = 0;
+    int height = 0;
+};
+CaptionLine CaptionLineMetrics(const QFont& font);
 
 int CaptionLineHeight(const QFont& font);
 int CaptionLineWidth(const QString& line, const QFont& font);

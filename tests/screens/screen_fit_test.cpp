@@ -1,0 +1,51 @@
+#include "screens/screen_tour.h"
+#include "screens/text_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vellora::screens {
+namespace {
+
+struct Case {
+    int language;
+    WindowState state;
+};
+
+class ScreenFit : public ::testing::TestWithParam<Case> {};
+
+// Every screen of the program, reached through its own handlers in both
+// brandings: no text is cut by its control or by what holds it, and none runs
+// into a control beside it.
+TEST_P(ScreenFit, EveryTextFitsOnEveryScreen) {
+    const Case& c = GetParam();
+    QStringList offenders;
+    QStringList seen;
+    for (const Branding* branding : {&VelloraBranding(), &TessaroBranding()}) {
+        TourScreens(*branding, c.language, c.state, [&](const QString& screen, QWidget& window) {
+            seen << screen;
+            for (const QString& offender : TextOffenders(window)) {
+                offenders << BrandingName(*branding) + QLatin1Char(' ') + screen + QStringLiteral(": ") + offender;
+            }
+        });
+    }
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(QLatin1Char('\n')).toStdString();
+}
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (int language = 0; language < 5; ++language) {
+        for (const WindowState& state : {kNormalWindow, kMaximizedWindow}) cases.push_back({language, state});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(kLanguageNames[info.param.language]) + "_" + info.param.state.name;
+                         });
+
+}  // namespace
+}  // namespace vellora::screens

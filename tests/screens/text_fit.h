@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace vellora::screens {
+
+// Where a control sets its text, in its own coordinates, by the measure it
+// lays the text out with (each line's advance, the line height of a caption,
+// the glyphs' height of a one-line control text); nothing for a control that
+// shows no text.
+std::optional<QRect> TextRectOf(const QWidget& control);
+
+// Every visible text of the window that leaves its control or any of the
+// containers it stands in, or shares a drawn pixel with a visible sibling,
+// one line each:
+//   sPanel6/lbAddress2 "Choose ..." (0,0 250x34) runs into lbAddress
+QStringList TextOffenders(const QWidget& window);
+
+}  // namespace vellora::screens
