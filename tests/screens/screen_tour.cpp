@@ -155,22 +155,28 @@ const std::vector<Scenario>& Scenarios() {
                   v.LookAtNextDialog("about_dialog");
                   v.form().sbtAboutProgramm->click();
               }},
+             {"alignment_view",
+              [](Visit& v) {
+                  v.form().btARU->click();
+                  v.Settle();
+              }},
+         }},
+        // The wizard from the search screen: only there do steps 4 and 5 stay
+        // in the wizard (from the main screen, step 4 turns into the alignment
+        // view, which ends through End).
+        {LineSetup::SeveralDetectors, StartSetup::Automatic,
+         {
              {"wizard_step1",
               [](Visit& v) {
-                  v.form().btSetupWizard->click();
+                  v.run().Start();
+                  SearchToTheEnd(v);
+                  v.form().btSetupWizard2->click();
                   v.Settle();
               }},
              {"wizard_step2", NextWizardStep},
              {"wizard_step3", NextWizardStep},
              {"wizard_step4", NextWizardStep},
              {"wizard_step5", NextWizardStep},
-             // Finish, back on the main screen, then the alignment view.
-             {"alignment_view",
-              [](Visit& v) {
-                  NextWizardStep(v);
-                  v.form().btARU->click();
-                  v.Settle();
-              }},
          }},
         {LineSetup::OneDetector, StartSetup::AskSearchType,
          {

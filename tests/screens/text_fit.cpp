@@ -20,7 +20,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace vellora::screens {
 
@@ -178,6 +180,21 @@ void CheckStatusBar(const StatusBar& bar, const QString& path, QStringList& offe
     }
 }
 
+// The controls of the same parent stacked above `control`.
+std::vector<const QWidget*> StackedAbove(const QWidget& control, const QWidget& window) {
+    std::vector<const QWidget*> above;
+    bool passed = false;
+    for (const QObject* child : control.parentWidget()->children()) {
+        if (child == &control) {
+            passed = true;
+            continue;
+        }
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (passed && sibling != nullptr && !sibling->isWindow() && IsShown(*sibling, window)) above.push_back(sibling);
+    }
+    return above;
+}
+
 }  // namespace
 
 std::optional<QRect> TextRectOf(const QWidget& control) {
@@ -214,6 +231,20 @@ QStringList TextOffenders(const QWidget& window) {
         if (const auto* bar = qobject_cast<const StatusBar*>(control)) CheckStatusBar(*bar, path, offenders);
         const std::optional<QRect> text = TextRectOf(*control);
         if (!text) continue;
+        // A text that controls stacked above it cover wholly is not seen at all.
+        const QImage& mine = paintedOf(*control);
+        const std::vector<const QWidget*> above = StackedAbove(*control, window);
+        bool covered = true;
+        for (int y = text->top(); y <= text->bottom() && covered; ++y) {
+            for (int x = text->left(); x <= text->right() && covered; ++x) {
+                if (!Solid(mine, QPoint(x, y))) continue;
+                const QPoint inParent = QPoint(x, y) + control->pos();
+                covered = std::any_of(above.begin(), above.end(), [&](const QWidget* sibling) {
+                    return Solid(paintedOf(*sibling), inParent - sibling->pos());
+                });
+            }
+        }
+        if (covered) continue;
         const QString what = QStringLiteral("%1 \"%2\" %3").arg(path, TextOf(*control), Describe(*text));
         if (!control->rect().contains(*text)) {
             offenders << what + QStringLiteral(" outside its control ") + Describe(control->rect());
@@ -242,7 +273,6 @@ QStringList TextOffenders(const QWidget& window) {
             if (AlignOf(sibling) == Align::Client) continue;
             const QRect shared = inParent & sibling->geometry();
             if (shared.isEmpty()) continue;
-            const QImage& mine = paintedOf(*control);
             const QImage& theirs = paintedOf(*sibling);
             bool overlaps = false;
             for (int y = shared.top(); y <= shared.bottom() && !overlaps; ++y) {

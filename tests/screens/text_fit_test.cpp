@@ -55,6 +55,11 @@ TEST(TextFit, FindsCutAndCollidingTextsOnly) {
     auto* mark = new Panel(&window);
     mark->setObjectName(QStringLiteral("mark"));
     mark->setGeometry(scale->x() + scale->width() - 6, 225, 5, 40);
+    // A caption of another screen, wholly under the screen shown above it.
+    CaptionAt(&window, "underScreen", QStringLiteral("Found"), {10, 150});
+    auto* screen = new Panel(&window);
+    screen->setObjectName(QStringLiteral("screen"));
+    screen->setGeometry(0, 140, 200, 60);
     window.show();
     QApplication::processEvents();
 
@@ -64,6 +69,7 @@ TEST(TextFit, FindsCutAndCollidingTextsOnly) {
     EXPECT_TRUE(Names(offenders, QStringLiteral("runs into button"))) << offenders.join('\n').toStdString();
     EXPECT_FALSE(Names(offenders, QStringLiteral("row/fits"))) << offenders.join('\n').toStdString();
     EXPECT_FALSE(Names(offenders, QStringLiteral("runs into mark"))) << offenders.join('\n').toStdString();
+    EXPECT_FALSE(Names(offenders, QStringLiteral("underScreen"))) << offenders.join('\n').toStdString();
 }
 
 }  // namespace
