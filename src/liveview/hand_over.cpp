@@ -1,60 +1,53 @@
 #include "liveview/hand_over.h"
 
+#include "platform/message_sink.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <cstdio>
-#include <exception>
-
 namespace vellora {
 
-HandOver::HandOver() {
-    if (auto* app = QCoreApplication::instance()) moveToThread(app->thread());
-}
+HandOver::HandOver() = default;
 
 HandOver::~HandOver() { Cancel(); }
 
 bool HandOver::Run(std::function<void()> routine) {
-    std::unique_lock lock(mutex_);
-    if (cancelled_) return false;
-    pending_ = std::move(routine);
-    served_ = false;
-    // Queued to ourselves, so that Qt drops a call still queued when we go.
-    // By name: the call then carries no data of ours across the threads, and
-    // everything that does is guarded by mutex_.
-    QMetaObject::invokeMethod(this, "Serve", Qt::QueuedConnection);
-    done_.wait(lock, [this] { return served_ || cancelled_; });
-    return served_;
+    Slot& slot = *slot_;
+    std::unique_lock lock(slot.mutex);
+    if (slot.cancelled) return false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return false;
+    slot.pending = std::move(routine);
+    slot.served = false;
+    // The queued call holds the slot, so that it stays valid whatever becomes
+    // of this object before the call is served or dropped.
+    QMetaObject::invokeMethod(app, [slot = slot_] { Serve(slot); }, Qt::QueuedConnection);
+    slot.done.wait(lock, [&slot] { return slot.served || slot.cancelled; });
+    return slot.served;
 }
 
-void HandOver::Serve() {
+void HandOver::Serve(const std::shared_ptr<Slot>& slot) {
     std::function<void()> routine;
     {
-        std::lock_guard lock(mutex_);
-        if (!pending_) return;
-        routine.swap(pending_);
+        std::lock_guard lock(slot->mutex);
+        if (!slot->pending) return;
+        routine.swap(slot->pending);
     }
-    try {
-        routine();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "hand-over: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "hand-over: unknown exception\n");
-    }
+    RunShowingExceptions(routine);
     {
-        std::lock_guard lock(mutex_);
-        served_ = true;
+        std::lock_guard lock(slot->mutex);
+        slot->served = true;
     }
-    done_.notify_all();
+    slot->done.notify_all();
 }
 
 void HandOver::Cancel() {
     {
-        std::lock_guard lock(mutex_);
-        cancelled_ = true;
-        pending_ = nullptr;
+        std::lock_guard lock(slot_->mutex);
+        slot_->cancelled = true;
+        slot_->pending = nullptr;
     }
-    done_.notify_all();
+    slot_->done.notify_all();
 }
 
 }  // namespace vellora

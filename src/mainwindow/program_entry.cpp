@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <exception>
 
 namespace vellora {
 namespace {
@@ -42,10 +41,8 @@ int RunProgram(int argc, char** argv, const Branding& branding) {
         // The way out without the close handler (the application ended by
         // the program itself) lets go of the line here.
         ShutDown();
-    } catch (const std::exception& e) {
-        ShowMessage(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowMessage(QString());
+        ShowEscapedException();
     }
     ShutDown();
     return 0;

@@ -37,6 +37,10 @@ void ShowModelName(TfrmMain& form, std::uint8_t typeCode) {
     }
 }
 
+void ShowLogicalNumber(TfrmMain& form, int number) {
+    form.StatusBar1->setPanelText(3, UiTexts()[UiText::txtLogicNumber] + QString::number(number));
+}
+
 void CentreHorizontally(QWidget* control, int width) { SetLeft(control, (width - control->width()) / 2); }
 
 void CentreVertically(QWidget* control, int height) { SetTop(control, (height - control->height()) / 2); }

@@ -22,6 +22,9 @@ std::optional<std::uint8_t> AcceptedDetectorAt(int number);
 // one leaves it as it is.
 void ShowModelName(TfrmMain& form, std::uint8_t typeCode);
 
+// Status-bar panel 3 names the selected detector's logical number.
+void ShowLogicalNumber(TfrmMain& form, int number);
+
 // Sets Left so that the control stands in the middle of a width (halving
 // toward zero), and Top likewise for a height.
 void CentreHorizontally(QWidget* control, int width);
