@@ -81,12 +81,19 @@ struct Line {
     qsizetype contentEnd = 0;  // before the line break
     qsizetype end = 0;         // after the line break
     enum Kind { Other, Blank, Section, Key } kind = Other;
-    QString name;              // of a section or a key
+    qsizetype nameBegin = 0;   // of a section or a key, decoded only when
+    qsizetype nameSize = 0;    // looked at: most lines of a file never are
     qsizetype valueBegin = 0;  // of a key line
 };
 
+void SetName(Line& line, QByteArrayView contents, QByteArrayView name) {
+    line.nameBegin = name.data() - contents.data();
+    line.nameSize = name.size();
+}
+
 std::vector<Line> SplitLines(QByteArrayView contents) {
     std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(contents.count('\n')) + 1);
     qsizetype pos = contents.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
     while (pos < contents.size()) {
         Line line;
@@ -104,10 +111,10 @@ std::vector<Line> SplitLines(QByteArrayView contents) {
             line.kind = Line::Section;
             QByteArrayView name = trimmed.sliced(1);
             if (qsizetype close = name.indexOf(']'); close >= 0) name = name.first(close);
-            line.name = DecodeText(TrimBlanks(name));
+            SetName(line, contents, TrimBlanks(name));
         } else if (qsizetype equals = content.indexOf('='); equals >= 0) {
             line.kind = Line::Key;
-            line.name = DecodeText(TrimBlanks(content.first(equals)));
+            SetName(line, contents, TrimBlanks(content.first(equals)));
             line.valueBegin = line.begin + equals + 1;
             while (line.valueBegin < line.contentEnd && IsBlank(contents[line.valueBegin])) {
                 ++line.valueBegin;
@@ -126,16 +133,20 @@ struct Location {
     std::optional<std::size_t> key;      // the first key of that name in it
 };
 
-Location Locate(const std::vector<Line>& lines, QStringView section, QStringView key) {
+bool HasName(QByteArrayView contents, const Line& line, QStringView name) {
+    return SameName(DecodeText(contents.sliced(line.nameBegin, line.nameSize)), name);
+}
+
+Location Locate(QByteArrayView contents, const std::vector<Line>& lines, QStringView section, QStringView key) {
     Location at;
     for (std::size_t i = 0; i < lines.size() && !at.section; ++i) {
-        if (lines[i].kind == Line::Section && SameName(lines[i].name, section)) at.section = i;
+        if (lines[i].kind == Line::Section && HasName(contents, lines[i], section)) at.section = i;
     }
     if (!at.section) return at;
     for (at.sectionEnd = *at.section + 1;
          at.sectionEnd < lines.size() && lines[at.sectionEnd].kind != Line::Section; ++at.sectionEnd) {
         const Line& line = lines[at.sectionEnd];
-        if (!at.key && line.kind == Line::Key && SameName(line.name, key)) at.key = at.sectionEnd;
+        if (!at.key && line.kind == Line::Key && HasName(contents, line, key)) at.key = at.sectionEnd;
     }
     return at;
 }
@@ -357,7 +368,7 @@ IniContents& IniContents::operator=(IniContents&&) noexcept = default;
 
 std::optional<QString> IniContents::Find(QStringView section, QStringView key) const {
     const std::vector<Line>& lines = lines_->lines;
-    const Location at = Locate(lines, section, key);
+    const Location at = Locate(bytes_, lines, section, key);
     if (!at.key) return std::nullopt;
 
     const Line& line = lines[*at.key];
@@ -384,7 +395,7 @@ double IniContents::ReadFloat(QStringView section, QStringView key, double fallb
 
 QByteArray IniContents::WithValue(QStringView section, QStringView key, QStringView value) const {
     const std::vector<Line>& lines = lines_->lines;
-    const Location at = Locate(lines, section, key);
+    const Location at = Locate(bytes_, lines, section, key);
     const QByteArray lineBreak = LineBreakOf(bytes_);
     QByteArray result = bytes_;
 
