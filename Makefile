@@ -1,8 +1,8 @@
-# The two commands a newcomer needs:  make run   and   make test
+# The two commands a newcomer needs:  make demo   and   make test  (make run for a real line)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run run-tessaro test tsan asan bench screenshots clean
+.PHONY: all deps configure build run run-tessaro demo test tsan asan bench screenshots clean
 
 all: build
 
@@ -20,6 +20,18 @@ run: build
 
 run-tessaro: build
 	$(BUILD)/tessaro-config
+
+# The program on a simulated line with three detectors of different models, in
+# a folder of its own that keeps its settings between demos. The machine's own
+# serial ports stay out of it; the line ends with the program, and what went
+# over it is in line.log there.
+DEMO_DIR ?= $(BUILD)/demo
+DEMO_DETECTORS ?= 3:42,7:17,12:21
+demo: build
+	@mkdir -p $(DEMO_DIR)
+	@echo "Simulated line: detectors $(DEMO_DETECTORS) on COM1; requests in $(DEMO_DIR)/line.log"
+	cd $(DEMO_DIR) && $(abspath $(BUILD))/vellora-sim --detectors $(DEMO_DETECTORS) \
+		--run $(abspath $(BUILD))/vellora-config >line.log
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

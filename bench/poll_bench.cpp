@@ -22,6 +22,7 @@
 #include "link/vlor_device.h"
 #include "liveview/live_view_state.h"
 #include "liveview/poll_thread.h"
+#include "localisation/apply_language.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    ApplyEnglishTexts(UiTexts());
+    FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
 
     PortParamRecord params;
     params.Path = linkPath;

@@ -217,8 +217,12 @@ int AutomaticSearch::PauseBeforeNextAttempt() const {
 AutomaticSearch* RunningAutomaticSearch() { return runningSearch.data(); }
 
 void StartAutomaticSearch(TfrmMain& form) {
-    if (runningSearch && !runningSearch->Ended()) return;
-    delete runningSearch.data();
+    // One search per window: after it, the line it found is polled at 19200
+    // baud, and a second search would reopen it at 1200 under the poll thread.
+    if (runningSearch) {
+        form.TimerSearch->setEnabled(false);
+        return;
+    }
     runningSearch = new AutomaticSearch(form);
     runningSearch->Run();
 }

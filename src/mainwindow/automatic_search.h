@@ -64,7 +64,8 @@ private:
 };
 
 // The search of this run, started by TimerSearch (nullptr before that), and
-// the window's two ways of ending it early.
+// the window's two ways of ending it early. A window searches at most once:
+// the repeat search starts the program again.
 AutomaticSearch* RunningAutomaticSearch();
 void StartAutomaticSearch(TfrmMain& form);
 void AbandonAutomaticSearch();

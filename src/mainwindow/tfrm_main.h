@@ -385,6 +385,8 @@ protected:
 private:
     // What every click elsewhere does: close the language panel if it is open.
     void CloseLanguagePanel();
+    // What each button of the language panel does, with its own language.
+    void SwitchLanguage(int languageIndex);
 
     // The steps of RefreshView (src/liveview).
     void ShowAlarmState();

@@ -6,16 +6,6 @@
 
 namespace vellora {
 
-// Languages and sound.
-void TfrmMain::sbtLangClick() {}
-void TfrmMain::sbtSoundClick() {}
-void TfrmMain::sbtRussianClick() {}
-void TfrmMain::sbtEnglishClick() {}
-void TfrmMain::sbtDeutschClick() {}
-void TfrmMain::sbtFranceClick() {}
-void TfrmMain::sbtCzechClick() {}
-void TfrmMain::cbLanguageChange() {}
-
 // About box, links, version check.
 void TfrmMain::sbtAboutProgrammClick() {}
 void TfrmMain::Image3Click() {}

@@ -8,145 +8,108 @@ namespace {
 struct Entry {
     UiText id;
     const char* name;
-    // UTF-8; nullptr where English leaves the entry as it is.
-    const char* english;
 };
 
-// The English texts keep their own line breaks: many break with "\n\r", a few
-// with "\r\n" or "\n", exactly as the translations were delivered.
+// The texts of each language live with the language fill; this is the table's
+// shape: every entry at its own number, with its name.
 constexpr Entry kEntries[kUiTextCount] = {
-    {UiText::txtConnectionFailed, "txtConnectionFailed", "Connection failed."},
-    {UiText::txtNorm, "txtNorm", "Norm"},
-    {UiText::txtAlarm, "txtAlarm", "Alarm"},
-    {UiText::txtFoundPrefix, "txtFoundPrefix", "Found : "},
-    {UiText::txtSensorFound, "txtSensorFound", "The result of searching: sensor is found."},
-    {UiText::txtManualNotFound, "txtManualNotFound",
-     "The result of searching: sensor not found. Check the COM-Port and the sensor logic number."},
-    {UiText::txtInvalidPort, "txtInvalidPort", "Invalid port"},
-    {UiText::txtSpare7, "txtSpare7", nullptr},
-    {UiText::txtFatalLinkError, "txtFatalLinkError", "Communication error. The program will be closed!"},
-    {UiText::txtAlarmStatus, "txtAlarmStatus", "Signal value exceeds the threshold"},
-    {UiText::txtLevelNormal, "txtLevelNormal", ""},
-    {UiText::txtNoSignal, "txtNoSignal", "No signal"},
-    {UiText::txtLevelAboveMax, "txtLevelAboveMax",
-     "Signal level more than MAX. Unadjust the transmitter and receiver upwards."},
-    {UiText::txtLevelBelowMin, "txtLevelBelowMin", "Signal level less than MIN."},
-    {UiText::txtSearching, "txtSearching", "Searching for connected sensors"},
-    {UiText::txtSearchNotFound, "txtSearchNotFound", "The result of searching: sensor not found."},
-    {UiText::txtFoundCount, "txtFoundCount", nullptr},
-    {UiText::txtLevelHint, "txtLevelHint", nullptr},
-    {UiText::txtThresholdHint, "txtThresholdHint", nullptr},
-    {UiText::txtFirmName, "txtFirmName", "OOO MARVESTA"},
-    {UiText::txtLatestVersion, "txtLatestVersion", "The latest version of the program is installed."},
-    {UiText::txtNewVersion, "txtNewVersion", "New version is available. Click to renew the program."},
-    {UiText::txtCurrentNumber, "txtCurrentNumber", "Number"},
-    {UiText::txtEmptyValue, "txtEmptyValue", "Empty value entered"},
-    {UiText::txtModel41, "txtModel41", "Vellora M50"},
-    {UiText::txtModel42, "txtModel42", "Vellora M100"},
-    {UiText::txtModel43, "txtModel43", "Vellora M200"},
-    {UiText::txtModel44, "txtModel44", "Vellora M300"},
-    {UiText::txtModel45, "txtModel45", "Vellora Z500"},
-    {UiText::txtModel21, "txtModel21", "QDL 50"},
-    {UiText::txtModel22, "txtModel22", "QDL 100"},
-    {UiText::txtModel23, "txtModel23", "QDL 200"},
-    {UiText::txtModel31, "txtModel31", "QDL 300"},
-    {UiText::txtModel32, "txtModel32", "Transmitter"},
-    {UiText::txtModel37, "txtModel37", nullptr},
-    {UiText::txtModel36, "txtModel36", nullptr},
-    {UiText::txtModel35, "txtModel35", nullptr},
-    {UiText::txtModel34, "txtModel34", nullptr},
-    {UiText::txtModel33, "txtModel33", nullptr},
-    {UiText::txtModel10, "txtModel10", "Vellora 50(compatibility)"},
-    {UiText::txtModel16, "txtModel16", "Vellora 100(compatibility)"},
-    {UiText::txtModel17, "txtModel17", "Vellora 200(compatibility)"},
-    {UiText::txtModel18, "txtModel18", "Vellora 300(compatibility)"},
-    {UiText::txtModel19, "txtModel19", "Vellora 500(compatibility)"},
-    // English fills the start-the-wizard dialog with the Russian texts.
-    {UiText::txtWizardQuestion, "txtWizardQuestion", "Хотите ли вы запустить мастер настройки?"},
-    {UiText::txtYes, "txtYes", "&Да"},
-    {UiText::txtNo, "txtNo", "&Нет"},
-    {UiText::txtWizardTitle, "txtWizardTitle", "Setup Wizzard"},
-    {UiText::txtStepSetNumber, "txtStepSetNumber", "Setting the Logical Number"},
-    {UiText::txtStepSelectDetector, "txtStepSelectDetector", "Detector Selection"},
-    {UiText::txtStep, "txtStep", "Step "},
-    {UiText::txtHintSelectDetector, "txtHintSelectDetector",
-     "   To begin sensor configuration choose the sensor number in the popup list in the window to "
-     "the right.\n\r\n\r\n\r   Click \"Next\" to continue."},
-    {UiText::txtHintSetNumber, "txtHintSetNumber",
-     "   All the sensors have zero number by default (logic number). We recommend to set the value "
-     "from 1 to 31.\n\r   Make sure that only one device with zero is connected to the "
-     "line.\n\r\n\r   After the number is changed click  \"Next\"."},
-    {UiText::txtDetectorCount, "txtDetectorCount", "Quantity of sensors in the line. - "},
-    {UiText::txtHintSupply, "txtHintSupply",
-     "   The window to the right should contain the supply value equal to 9 … 30 V.\n\r\n\r   Click "
-     "\"Back\" to return.\n\r   Click \"Next\" to continue."},
-    {UiText::txtStepSupply, "txtStepSupply", "Checking of the receiver supply"},
-    {UiText::txtSupplyOk, "txtSupplyOk", "Receiver supply is ok"},
-    {UiText::txtSupplyNearLimit, "txtSupplyNearLimit", "Receiver supply is near the allowed limit"},
-    {UiText::txtSupplyDangerous, "txtSupplyDangerous", "Receiver supply is dangerous"},
-    {UiText::txtStepLetter, "txtStepLetter", "Setting the receiver's letter"},
-    {UiText::txtHintLetterAlt, "txtHintLetterAlt",
-     "   Set the receiver letter in the window to the right. Set the same letter on the "
-     "transmitter.\n\r\n\r   Click \"Back\" to return.\n\r   Click \"Next\" to continue."},
-    {UiText::txtHintLetter, "txtHintLetter",
-     "   Set the receiver letter in the window to the right. Set the same letter on the "
-     "transmitter.\n\r\n\r   Click \"Back\" to return.\n\r   Click \"Next\" to continue."},
-    {UiText::txtLetterSpare, "txtLetterSpare", ""},
-    {UiText::txtLetterOk, "txtLetterOk", ""},
-    {UiText::txtStepSpeed, "txtStepSpeed", "Setting of the crossing speed"},
-    {UiText::txtHintSpeed, "txtHintSpeed",
-     "   Set the crossing speed in the window to the right.\n\r   Low crossing speed increases the "
-     "sensor interference immunity.\n\r   Recommendations to choose the speed:\n\r   • installation "
-     "by the top of the fence – 0,1...1 m/s.\n\r   • zone between the two fences – 0,1...4 m/s.\n\r   "
-     "• open area – 0,1...10 m/s.\n\r\n\r   Click \"Back\" to return.\n\r   Click \"Next\" to continue."},
-    {UiText::txtHintSpeedShort, "txtHintSpeedShort", "Set the crossing speed in the window to the right."},
-    {UiText::txtStepAlignment, "txtStepAlignment", "Adjustment of the sensor."},
-    {UiText::txtHintAlignment, "txtHintAlignment",
-     "   Quietly turn the transmitter and receiver by turns in the horizontal and vertical planes to "
-     "achieve the maximum signal value.\n\r   If the signal value is less than MIN, check if the "
-     "sector meets the requirements given in the user manual and repeat the adjustment. If the "
-     "signal value is more than MAX, unadjust the transmitter and receiver upwards on a small angle. "
-     "Unadjusting downwards and sidewards is not allowed."},
-    {UiText::txtStepSensitivity, "txtStepSensitivity", "Sensitivity setting"},
-    {UiText::txtHintSensitivity, "txtHintSensitivity",
-     "   The arrow pointing the scale shows the sensitivity set:\n\r   Indication of the alarm – "
-     "changing of the colour from green to red.\n\r   Set the sensitivity making the test crossing of "
-     "the protected sector beginning from the minimum value (10%). If the sensor does not trigger "
-     "after the crossing, increase the sensitivity on 5-10% and repeat crossing. Extremely high "
-     "sensitivity worsens the sensor interference immunity."},
-    {UiText::txtOneSensor, "txtOneSensor", "One sensor connected"},
-    {UiText::txtChooseSensor, "txtChooseSensor", "You can choose the necessary sensor number in the line"},
-    {UiText::txtLogicNumber, "txtLogicNumber", "Logic number "},
-    {UiText::txtBackOrNext, "txtBackOrNext",
-     "\n\r   Click \"Back\" to return.\n\r   Click \"Next\" to continue."},
-    {UiText::txtBackOrFinish, "txtBackOrFinish",
-     "\n\r   Click \"Back\" to return.\n\r   Click \"Finish \" to finish the configuration."},
-    {UiText::txtFinish, "txtFinish", "Finish"},
-    {UiText::txtClickNext, "txtClickNext", "\n\r   Click \"Next\" to continue."},
-    {UiText::txtNext, "txtNext", "Next"},
-    {UiText::txtSearchTypeCaption, "txtSearchTypeCaption",
-     "Choose the type of searching of the sensors connected"},
-    {UiText::txtSelectSearchType, "txtSelectSearchType", "Select the type of search."},
-    {UiText::txtAuto, "txtAuto", "Auto"},
-    {UiText::txtManual, "txtManual", "Manual"},
-    {UiText::txtManualHint, "txtManualHint",
-     "Attention: manual search type allows to work with \nonly one detector."},
-    {UiText::txtNumberBusy, "txtNumberBusy", "Entered address is busy"},
-    {UiText::txtSupplyExit, "txtSupplyExit", "Rirori supply is dangerous. Click Exit to finish the work."},
-    {UiText::txtHintOneSensor, "txtHintOneSensor", "You have one sensor connected, click Next"},
-    {UiText::txtSelectLetter, "txtSelectLetter", "Select the letter"},
-    {UiText::txtSelectSpeed, "txtSelectSpeed", "Choose the speed to overcome"},
-    {UiText::txtSelectNumber, "txtSelectNumber", "Select a logical number"},
-    // The About box's caption is the About button's hint.
-    {UiText::txtAboutCaption, "txtAboutCaption", "About programm"},
-    {UiText::txtAboutText, "txtAboutText",
-     "The program is intended to configure\n\rMicrowave Bistatic sensors VELLORA-M,\n\rproduced by "
-     "OOO Marvesta"},
-    {UiText::txtWebsite, "txtWebsite", "Website"},
-    {UiText::txtPhone, "txtPhone", "Phone"},
-    {UiText::txtReportMistake, "txtReportMistake", "Found a mistake? Inform the programmer"},
-    {UiText::txtAboutTitle, "txtAboutTitle", "Config VELLORA-M"},
-    {UiText::txtFirmware, "txtFirmware", "Firmware: "},
+    {UiText::txtConnectionFailed, "txtConnectionFailed"},
+    {UiText::txtNorm, "txtNorm"},
+    {UiText::txtAlarm, "txtAlarm"},
+    {UiText::txtFoundPrefix, "txtFoundPrefix"},
+    {UiText::txtSensorFound, "txtSensorFound"},
+    {UiText::txtManualNotFound, "txtManualNotFound"},
+    {UiText::txtInvalidPort, "txtInvalidPort"},
+    {UiText::txtSpare7, "txtSpare7"},
+    {UiText::txtFatalLinkError, "txtFatalLinkError"},
+    {UiText::txtAlarmStatus, "txtAlarmStatus"},
+    {UiText::txtLevelNormal, "txtLevelNormal"},
+    {UiText::txtNoSignal, "txtNoSignal"},
+    {UiText::txtLevelAboveMax, "txtLevelAboveMax"},
+    {UiText::txtLevelBelowMin, "txtLevelBelowMin"},
+    {UiText::txtSearching, "txtSearching"},
+    {UiText::txtSearchNotFound, "txtSearchNotFound"},
+    {UiText::txtFoundCount, "txtFoundCount"},
+    {UiText::txtLevelHint, "txtLevelHint"},
+    {UiText::txtThresholdHint, "txtThresholdHint"},
+    {UiText::txtFirmName, "txtFirmName"},
+    {UiText::txtLatestVersion, "txtLatestVersion"},
+    {UiText::txtNewVersion, "txtNewVersion"},
+    {UiText::txtCurrentNumber, "txtCurrentNumber"},
+    {UiText::txtEmptyValue, "txtEmptyValue"},
+    {UiText::txtModel41, "txtModel41"},
+    {UiText::txtModel42, "txtModel42"},
+    {UiText::txtModel43, "txtModel43"},
+    {UiText::txtModel44, "txtModel44"},
+    {UiText::txtModel45, "txtModel45"},
+    {UiText::txtModel21, "txtModel21"},
+    {UiText::txtModel22, "txtModel22"},
+    {UiText::txtModel23, "txtModel23"},
+    {UiText::txtModel31, "txtModel31"},
+    {UiText::txtModel32, "txtModel32"},
+    {UiText::txtModel37, "txtModel37"},
+    {UiText::txtModel36, "txtModel36"},
+    {UiText::txtModel35, "txtModel35"},
+    {UiText::txtModel34, "txtModel34"},
+    {UiText::txtModel33, "txtModel33"},
+    {UiText::txtModel10, "txtModel10"},
+    {UiText::txtModel16, "txtModel16"},
+    {UiText::txtModel17, "txtModel17"},
+    {UiText::txtModel18, "txtModel18"},
+    {UiText::txtModel19, "txtModel19"},
+    {UiText::txtWizardQuestion, "txtWizardQuestion"},
+    {UiText::txtYes, "txtYes"},
+    {UiText::txtNo, "txtNo"},
+    {UiText::txtWizardTitle, "txtWizardTitle"},
+    {UiText::txtStepSetNumber, "txtStepSetNumber"},
+    {UiText::txtStepSelectDetector, "txtStepSelectDetector"},
+    {UiText::txtStep, "txtStep"},
+    {UiText::txtHintSelectDetector, "txtHintSelectDetector"},
+    {UiText::txtHintSetNumber, "txtHintSetNumber"},
+    {UiText::txtDetectorCount, "txtDetectorCount"},
+    {UiText::txtHintSupply, "txtHintSupply"},
+    {UiText::txtStepSupply, "txtStepSupply"},
+    {UiText::txtSupplyOk, "txtSupplyOk"},
+    {UiText::txtSupplyNearLimit, "txtSupplyNearLimit"},
+    {UiText::txtSupplyDangerous, "txtSupplyDangerous"},
+    {UiText::txtStepLetter, "txtStepLetter"},
+    {UiText::txtHintLetterAlt, "txtHintLetterAlt"},
+    {UiText::txtHintLetter, "txtHintLetter"},
+    {UiText::txtLetterSpare, "txtLetterSpare"},
+    {UiText::txtLetterOk, "txtLetterOk"},
+    {UiText::txtStepSpeed, "txtStepSpeed"},
+    {UiText::txtHintSpeed, "txtHintSpeed"},
+    {UiText::txtHintSpeedShort, "txtHintSpeedShort"},
+    {UiText::txtStepAlignment, "txtStepAlignment"},
+    {UiText::txtHintAlignment, "txtHintAlignment"},
+    {UiText::txtStepSensitivity, "txtStepSensitivity"},
+    {UiText::txtHintSensitivity, "txtHintSensitivity"},
+    {UiText::txtOneSensor, "txtOneSensor"},
+    {UiText::txtChooseSensor, "txtChooseSensor"},
+    {UiText::txtLogicNumber, "txtLogicNumber"},
+    {UiText::txtBackOrNext, "txtBackOrNext"},
+    {UiText::txtBackOrFinish, "txtBackOrFinish"},
+    {UiText::txtFinish, "txtFinish"},
+    {UiText::txtClickNext, "txtClickNext"},
+    {UiText::txtNext, "txtNext"},
+    {UiText::txtSearchTypeCaption, "txtSearchTypeCaption"},
+    {UiText::txtSelectSearchType, "txtSelectSearchType"},
+    {UiText::txtAuto, "txtAuto"},
+    {UiText::txtManual, "txtManual"},
+    {UiText::txtManualHint, "txtManualHint"},
+    {UiText::txtNumberBusy, "txtNumberBusy"},
+    {UiText::txtSupplyExit, "txtSupplyExit"},
+    {UiText::txtHintOneSensor, "txtHintOneSensor"},
+    {UiText::txtSelectLetter, "txtSelectLetter"},
+    {UiText::txtSelectSpeed, "txtSelectSpeed"},
+    {UiText::txtSelectNumber, "txtSelectNumber"},
+    {UiText::txtAboutCaption, "txtAboutCaption"},
+    {UiText::txtAboutText, "txtAboutText"},
+    {UiText::txtWebsite, "txtWebsite"},
+    {UiText::txtPhone, "txtPhone"},
+    {UiText::txtReportMistake, "txtReportMistake"},
+    {UiText::txtAboutTitle, "txtAboutTitle"},
+    {UiText::txtFirmware, "txtFirmware"},
 };
 
 constexpr bool EntriesInTableOrder() {
@@ -157,10 +120,6 @@ constexpr bool EntriesInTableOrder() {
 }
 static_assert(EntriesInTableOrder(), "kEntries must list every entry at its own number");
 static_assert(static_cast<int>(UiText::txtFirmware) + 1 == kUiTextCount);
-
-const Entry& EntryOf(UiText entry) {
-    return kEntries[static_cast<std::size_t>(entry)];
-}
 
 }  // namespace
 
@@ -216,18 +175,6 @@ std::optional<QString> UiTextTable::ByName(QStringView name) const {
 UiTextTable& UiTexts() {
     static UiTextTable table;
     return table;
-}
-
-std::optional<QString> EnglishTextOf(UiText entry) {
-    const char* english = EntryOf(entry).english;
-    if (english == nullptr) return std::nullopt;
-    return QString::fromUtf8(english);
-}
-
-void ApplyEnglishTexts(UiTextTable& table) {
-    for (const Entry& entry : kEntries) {
-        if (entry.english != nullptr) table.Set(entry.id, QString::fromUtf8(entry.english));
-    }
 }
 
 }  // namespace vellora

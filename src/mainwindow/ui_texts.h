@@ -136,12 +136,4 @@ private:
 // The program's one table, alive for the whole run.
 UiTextTable& UiTexts();
 
-// An entry's English text; nothing for the entries English leaves unfilled
-// (an empty text is a fill). These are the first branding's texts.
-std::optional<QString> EnglishTextOf(UiText entry);
-
-// The English part of the language fill: sets every entry English fills,
-// leaves the others as they are.
-void ApplyEnglishTexts(UiTextTable& table);
-
 }  // namespace vellora

@@ -2,6 +2,7 @@
 #include "liveview/live_view_fixture.h"
 #include "liveview/live_view_state.h"
 #include "liveview/view_colour.h"
+#include "localisation/apply_language.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
@@ -23,7 +24,7 @@ protected:
     LiveViewWindowThreadTest() {
         ResetMainGlobals();
         ResetLiveViewState();
-        ApplyEnglishTexts(UiTexts());
+        FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
         // The window's own thread, but one that does not sleep out its pauses.
         delete PollThread;
         PollThread = new TReqInfoThread(true, clock_);

@@ -3,6 +3,7 @@
 #include "link/line_lock.h"
 #include "liveview/live_view_fixture.h"
 #include "liveview/live_view_state.h"
+#include "localisation/apply_language.h"
 #include "mainwindow/ui_texts.h"
 #include "support/recording_message_sink.h"
 
@@ -62,7 +63,7 @@ private:
 class PollThreadTest : public DetectorOnLine {
 protected:
     PollThreadTest() {
-        ApplyEnglishTexts(UiTexts());
+        FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
         ResetLiveViewState();
         thread_.SetDisplay(&display_);
     }

@@ -3,6 +3,7 @@
 #include "link/vlor_device.h"
 #include "liveview/live_view_state.h"
 #include "liveview/view_colour.h"
+#include "localisation/apply_language.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
@@ -37,7 +38,7 @@ protected:
     ViewRefreshTest() {
         ResetMainGlobals();
         ResetLiveViewState();
-        ApplyEnglishTexts(UiTexts());
+        FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
         previousDevice_ = CurrentDevice;
         CurrentDevice = &device_;
         previousSound_ = SetAlarmSound(&sound_);

@@ -13,6 +13,7 @@
 #include "link/vlor_com_port.h"
 #include "link/vlor_device.h"
 #include "liveview/poll_thread.h"
+#include "localisation/apply_language.h"
 #include "mainwindow/dialogs/modal_dialogs.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
@@ -65,7 +66,7 @@ protected:
         form.reset();
         line.RemoveDetectors(kNumber);
         ResetMainGlobals();
-        ApplyEnglishTexts(UiTexts());
+        FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
         SetMainThreadClock(&clock);
         AddDetector(kNumber, typeCode);
 

@@ -1,6 +1,7 @@
 #include "mainwindow/dialogs/tfrm_litera.h"
 #include "mainwindow/dialogs/tfrm_new_speed.h"
 #include "mainwindow/dialogs/tfrm_search.h"
+#include "localisation/apply_language.h"
 #include "mainwindow/ui_texts.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
@@ -119,7 +120,7 @@ void ExpectStacked(const QWidget* first, std::initializer_list<std::pair<const Q
 }
 
 TEST(SearchTypeDialog, IsArrangedForTheStartWithTheLanguagesTexts) {
-    ApplyEnglishTexts(UiTexts());
+    FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
     SearchType = 0;
     TfrmSearch dialog;
     const QString hintBefore = dialog.lbSearchHint->caption();

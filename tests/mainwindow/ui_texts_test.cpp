@@ -1,7 +1,5 @@
 #include "mainwindow/ui_texts.h"
 
-#include <QSet>
-
 #include <gtest/gtest.h>
 
 namespace vellora {
@@ -66,65 +64,6 @@ TEST(UiTextTable, ModelNamesByTypeCode) {
     }
     EXPECT_EQ(static_cast<int>(UiText::txtModel37), 34);
     EXPECT_EQ(static_cast<int>(UiText::txtModel33), 38);
-}
-
-TEST(EnglishTexts, KeepTheirLineBreaksAndQuotes) {
-    UiTextTable table;
-    ApplyEnglishTexts(table);
-    const std::pair<UiText, const char*> expected[] = {
-        {UiText::txtConnectionFailed, "Connection failed."},
-        {UiText::txtFoundPrefix, "Found : "},
-        {UiText::txtModel41, "Vellora M50"},
-        {UiText::txtModel19, "Vellora 500(compatibility)"},
-        {UiText::txtModel32, "Transmitter"},
-        {UiText::txtWizardQuestion, "Хотите ли вы запустить мастер настройки?"},
-        {UiText::txtYes, "&Да"},
-        {UiText::txtStep, "Step "},
-        {UiText::txtDetectorCount, "Quantity of sensors in the line. - "},
-        {UiText::txtBackOrNext, "\n\r   Click \"Back\" to return.\n\r   Click \"Next\" to continue."},
-        {UiText::txtBackOrFinish,
-         "\n\r   Click \"Back\" to return.\n\r   Click \"Finish \" to finish the configuration."},
-        {UiText::txtManualHint, "Attention: manual search type allows to work with \nonly one detector."},
-        {UiText::txtHintSupply,
-         "   The window to the right should contain the supply value equal to 9 … 30 V.\n\r\n\r   "
-         "Click \"Back\" to return.\n\r   Click \"Next\" to continue."},
-        {UiText::txtHintSelectDetector,
-         "   To begin sensor configuration choose the sensor number in the popup list in the window "
-         "to the right.\n\r\n\r\n\r   Click \"Next\" to continue."},
-        {UiText::txtAboutText,
-         "The program is intended to configure\n\rMicrowave Bistatic sensors VELLORA-M,\n\rproduced by "
-         "OOO Marvesta"},
-        {UiText::txtAboutCaption, "About programm"},
-        {UiText::txtFirmware, "Firmware: "},
-        {UiText::txtLevelNormal, ""},
-        {UiText::txtLetterOk, ""},
-    };
-    for (const auto& [entry, text] : expected) {
-        EXPECT_EQ(table[entry], QString::fromUtf8(text)) << NameOf(entry).toString().toStdString();
-        EXPECT_EQ(EnglishTextOf(entry), QString::fromUtf8(text));
-    }
-    EXPECT_FALSE(table[UiText::txtInvalidPort].isEmpty());
-}
-
-TEST(EnglishTexts, LeaveTheUnfilledEntriesAlone) {
-    const UiText unfilled[] = {UiText::txtSpare7,    UiText::txtFoundCount, UiText::txtLevelHint,
-                               UiText::txtThresholdHint, UiText::txtModel33, UiText::txtModel34,
-                               UiText::txtModel35,   UiText::txtModel36,    UiText::txtModel37};
-    UiTextTable table;
-    for (UiText entry : unfilled) table.Set(entry, QStringLiteral("earlier"));
-    ApplyEnglishTexts(table);
-
-    QSet<int> unfilledNumbers;
-    for (UiText entry : unfilled) {
-        EXPECT_EQ(table[entry], "earlier");
-        EXPECT_EQ(EnglishTextOf(entry), std::nullopt);
-        unfilledNumbers.insert(static_cast<int>(entry));
-    }
-    for (int i = 0; i < kUiTextCount; ++i) {
-        if (!unfilledNumbers.contains(i)) {
-            EXPECT_TRUE(EnglishTextOf(static_cast<UiText>(i))) << i;
-        }
-    }
 }
 
 }  // namespace

@@ -1,28 +1,45 @@
 // vellora-sim: a simulated detector line for trying the program by hand.
 //
-//   vellora-sim --detectors 3:42,7:17 [--com 1]
+//   vellora-sim --detectors 3:42,7:17 [--com 1] [--run PROGRAM [ARGS...]]
 //
 // puts detectors 3 (type code 42) and 7 (type code 17) on a pseudo-terminal
-// published as COM1, prints the VELLORA_COM_DIR to export for the program,
-// then shows every request until Ctrl-C.
+// published as COM1 and shows every request on it. COM1 to COM4, which are
+// the machine's first serial ports (often its console), are always taken by
+// simulated lines, the ones without detectors silent, so the program never
+// opens one of those ports.
+//
+// Without --run it prints the VELLORA_COM_DIR to export for the program and
+// runs until Ctrl-C. With --run it starts PROGRAM with that VELLORA_COM_DIR and
+// ends the line when the program ends, with the program's exit status.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include "sim/sim_com_dir.h"
+
+extern char** environ;
 
 namespace {
 
 using vellora::sim::Detector;
 
+// The COM numbers the machine's first serial ports would have.
+constexpr int kFirstMachinePorts = 4;
+
 void Usage() {
-    std::cerr << "usage: vellora-sim --detectors NUMBER:TYPE[,NUMBER:TYPE...] [--com N]\n"
+    std::cerr << "usage: vellora-sim --detectors NUMBER:TYPE[,NUMBER:TYPE...] [--com N] [--run PROGRAM [ARGS...]]\n"
                  "  NUMBER is a logical number 0..31, TYPE a type code (41..45, 10, 16..19, 21..23, 31..37)\n";
 }
 
@@ -52,11 +69,35 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
     return text;
 }
 
+// Starts the program with the signals it would have had without us.
+std::optional<pid_t> StartProgram(const std::vector<char*>& command) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = -1;
+    const int error = posix_spawnp(&pid, command[0], nullptr, &attributes, command.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) {
+        std::cerr << "vellora-sim: cannot start " << command[0] << ": " << std::strerror(error) << "\n";
+        return std::nullopt;
+    }
+    return pid;
+}
+
+int ExitStatusOf(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<Detector> detectors;
     int com = 1;
+    std::vector<char*> program;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--detectors" && i + 1 < argc) {
@@ -70,6 +111,10 @@ int main(int argc, char** argv) {
                 Usage();
                 return 2;
             }
+        } else if (arg == "--run" && i + 1 < argc) {
+            program.assign(argv + i + 1, argv + argc);
+            program.push_back(nullptr);
+            break;
         } else {
             Usage();
             return 2;
@@ -80,25 +125,39 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Ctrl-C and SIGTERM are taken here, not by the line's thread.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // Ctrl-C, SIGTERM and the end of the program are taken here, not by the
+    // line's threads.
+    sigset_t awaited;
+    sigemptyset(&awaited);
+    sigaddset(&awaited, SIGINT);
+    sigaddset(&awaited, SIGTERM);
+    sigaddset(&awaited, SIGCHLD);
+    pthread_sigmask(SIG_BLOCK, &awaited, nullptr);
 
     vellora::sim::SimComDir dir;
     vellora::sim::SimLine& line = dir.AddLine(com);
     for (const Detector& d : detectors) line.AddDetector(d);
+    for (int other = 1; other <= kFirstMachinePorts; ++other) {
+        if (other != com) dir.AddLine(other);
+    }
 
     std::cout << "export VELLORA_COM_DIR=" << dir.Path() << std::endl;
     std::cout << "# COM" << com << " -> " << line.LinkPath() << ", " << detectors.size()
-              << " detector(s); Ctrl-C ends" << std::endl;
+              << " detector(s); the other ports up to COM" << kFirstMachinePorts << " are silent lines"
+              << (program.empty() ? "; Ctrl-C ends" : "") << std::endl;
+
+    std::optional<pid_t> child;
+    if (!program.empty()) {
+        child = StartProgram(program);
+        if (!child) return 127;
+    }
 
     const auto start = std::chrono::steady_clock::now();
     std::size_t shown = 0;
     const timespec tick{0, 200'000'000};
-    while (sigtimedwait(&stopSignals, nullptr, &tick) < 0) {
+    int exitStatus = 0;
+    for (;;) {
+        const int signal = sigtimedwait(&awaited, nullptr, &tick);
         const auto requests = line.Requests();
         for (; shown < requests.size(); ++shown) {
             const auto& r = requests[shown];
@@ -107,6 +166,22 @@ int main(int argc, char** argv) {
                         r.reply.empty() ? "(no reply)" : Hex(r.reply).c_str(), r.faulted ? "  [fault]" : "");
         }
         std::fflush(stdout);
+
+        if (child) {
+            int status = 0;
+            if (signal == SIGINT || signal == SIGTERM) {
+                ::kill(*child, SIGTERM);
+                ::waitpid(*child, &status, 0);
+                exitStatus = ExitStatusOf(status);
+                break;
+            }
+            if (::waitpid(*child, &status, WNOHANG) == *child) {
+                exitStatus = ExitStatusOf(status);
+                break;
+            }
+        } else if (signal == SIGINT || signal == SIGTERM) {
+            break;
+        }
     }
-    return 0;
+    return exitStatus;
 }

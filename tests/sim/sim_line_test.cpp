@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 #include <unistd.h>
 #include <poll.h>
 
@@ -266,30 +267,67 @@ std::string ReadLine(int fd) {
     return line;
 }
 
-TEST(SimTool, StartsALineAndEndsCleanlyOnCtrlC) {
-    const char* tool = std::getenv("VELLORA_SIM_TOOL");
-    if (!tool) GTEST_SKIP() << "VELLORA_SIM_TOOL is set by ctest";
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::string arg0 = tool;
-    std::string detectors = "3:42,7:17";
-    std::string com = "4";
-    char* argv[] = {arg0.data(), const_cast<char*>("--detectors"), detectors.data(), const_cast<char*>("--com"),
-                    com.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, tool, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
+// The vellora-sim tool started with these arguments, its standard output on
+// a pipe; the folder it publishes, read from its first line.
+class SimToolRun {
+public:
+    explicit SimToolRun(std::vector<std::string> args) : args_(std::move(args)) {}
+    ~SimToolRun() {
+        if (pid > 0 && !ended_) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        if (out_ >= 0) ::close(out_);
+    }
 
-    const std::string exportLine = ReadLine(pipeFds[0]);
-    const std::string prefix = "export VELLORA_COM_DIR=";
-    ASSERT_EQ(exportLine.rfind(prefix, 0), 0u) << exportLine;
-    const std::string dir = exportLine.substr(prefix.size());
-    ::setenv("VELLORA_COM_DIR", dir.c_str(), 1);
+    // False (with the reason recorded) when the tool could not be started.
+    ::testing::AssertionResult Start() {
+        const char* tool = std::getenv("VELLORA_SIM_TOOL");
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return ::testing::AssertionFailure() << "pipe";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        args_.insert(args_.begin(), tool);
+        std::vector<char*> argv;
+        for (std::string& arg : args_) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const int error = posix_spawn(&pid, tool, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeFds[1]);
+        out_ = pipeFds[0];
+        if (error != 0) return ::testing::AssertionFailure() << "posix_spawn: " << error;
+        const std::string exportLine = ReadLine(out_);
+        const std::string prefix = "export VELLORA_COM_DIR=";
+        if (exportLine.rfind(prefix, 0) != 0) return ::testing::AssertionFailure() << exportLine;
+        dir = exportLine.substr(prefix.size());
+        return ::testing::AssertionSuccess();
+    }
+
+    std::string NextLine() { return ReadLine(out_); }
+
+    // Waits for the tool's end and gives its exit code, -1 for another end.
+    int ExitCode() {
+        int status = 0;
+        ended_ = ::waitpid(pid, &status, 0) == pid;
+        return ended_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    pid_t pid = 0;
+    std::string dir;
+
+private:
+    std::vector<std::string> args_;
+    int out_ = -1;
+    bool ended_ = false;
+};
+
+TEST(SimTool, StartsALineAndEndsCleanlyOnCtrlC) {
+    if (!std::getenv("VELLORA_SIM_TOOL")) GTEST_SKIP() << "VELLORA_SIM_TOOL is set by ctest";
+    SimToolRun tool({"--detectors", "3:42,7:17", "--com", "4"});
+    ASSERT_TRUE(tool.Start());
+    ::setenv("VELLORA_COM_DIR", tool.dir.c_str(), 1);
     {
         Program program;
         PortParamRecord params;
@@ -303,12 +341,26 @@ TEST(SimTool, StartsALineAndEndsCleanlyOnCtrlC) {
     }
     ::unsetenv("VELLORA_COM_DIR");
 
-    ::kill(pid, SIGINT);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ::close(pipeFds[0]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_FALSE(std::filesystem::exists(dir));
+    ::kill(tool.pid, SIGINT);
+    EXPECT_EQ(tool.ExitCode(), 0);
+    EXPECT_FALSE(std::filesystem::exists(tool.dir));
+}
+
+// What `make demo` does: the program runs on the line, sees COM1..COM4 as
+// simulated lines only, and the line ends with it, passing on its exit status.
+TEST(SimTool, RunsAProgramOnTheLineAndEndsWithIt) {
+    if (!std::getenv("VELLORA_SIM_TOOL")) GTEST_SKIP() << "VELLORA_SIM_TOOL is set by ctest";
+    // The program lists the links and tells whether com1 is a terminal.
+    SimToolRun tool({"--detectors", "3:42", "--run", "/bin/sh", "-c",
+                     "cd \"$VELLORA_COM_DIR\" && echo links $(ls) && test -t 0 <com1 && exit 3"});
+    ASSERT_TRUE(tool.Start());
+    std::string links;
+    for (std::string line = tool.NextLine(); !line.empty(); line = tool.NextLine()) {
+        if (line.rfind("links ", 0) == 0) links = line;
+    }
+    EXPECT_EQ(tool.ExitCode(), 3);
+    EXPECT_EQ(links, "links com1 com2 com3 com4");
+    EXPECT_FALSE(std::filesystem::exists(tool.dir));
 }
 
 }  // namespace
