@@ -1,9 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace vellora {
 
@@ -36,18 +34,13 @@ public:
     void Cancel();
 
 private:
-    struct Slot {
-        std::mutex mutex;
-        std::condition_variable done;
-        std::function<void()> pending;
-        bool served = false;
-        bool cancelled = false;
-    };
+    friend class HandOverServer;
+    struct Slot;
 
     static void Serve(const std::shared_ptr<Slot>& slot);
 
-    // Shared with the serving calls queued to the main thread.
-    std::shared_ptr<Slot> slot_ = std::make_shared<Slot>();
+    // Shared with the main thread's server while it waits to be served or is.
+    std::shared_ptr<Slot> slot_;
 };
 
 }  // namespace vellora
