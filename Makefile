@@ -36,11 +36,12 @@ demo: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The threaded tests again under ThreadSanitizer.
+# The threaded tests again under ThreadSanitizer. Some of them start a helper
+# process (fork, then exec at once), which it must let through.
 tsan: deps
 	@cmake -S . -B $(BUILD)-tsan -G Ninja -DVELLORA_TSAN=ON >/dev/null
 	@cmake --build $(BUILD)-tsan -j $(JOBS)
-	cd $(BUILD)-tsan && ctest --output-on-failure -j $(JOBS) -L threads
+	cd $(BUILD)-tsan && TSAN_OPTIONS=die_after_fork=0 ctest --output-on-failure -j $(JOBS) -L threads
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails the run.

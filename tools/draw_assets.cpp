@@ -425,6 +425,8 @@ int main(int argc, char** argv) {
     Save(InformationSign(), QStringLiteral("forms/about.png"));
     Save(Logo(88, 31, QColor(28, 62, 118), QColor(12, 34, 72), QColor(90, 200, 255), QStringLiteral("VELLORA"), 14),
          QStringLiteral("forms/vellora_logo.png"));
+    Save(Logo(161, 51, QColor(28, 62, 118), QColor(12, 34, 72), QColor(90, 200, 255), QStringLiteral("VELLORA"), 24),
+         QStringLiteral("forms/vellora_about_logo.png"));
     Save(Logo(270, 76, QColor(22, 104, 78), QColor(8, 58, 42), QColor(255, 170, 40), QStringLiteral("TESSARO"), 40)
              .convertToFormat(QImage::Format_RGB32),
          QStringLiteral("forms/tessaro_logo.jpg"), "JPG", 92);

@@ -5,8 +5,11 @@
 // and readings, and laid out for English at the design size.
 
 #include "branding/branding.h"
+#include "localisation/apply_language.h"
 #include "localisation/layout/arrange_layout.h"
+#include "mainwindow/dialogs/tfrm_about.h"
 #include "mainwindow/tfrm_main.h"
+#include "mainwindow/ui_texts.h"
 #include "platform/skin/skin.h"
 #include "platform/widgets/picture_files.h"
 #include "platform/widgets/vcl_colour.h"
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -224,6 +228,23 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         const QString path = folder + QLatin1Char('/') + QString::fromLatin1(screen.file);
         if (!form.grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    // The About box of each branding with its English texts.
+    const std::pair<const char*, const Branding*> aboutBoxes[] = {{"11_about_box.png", &VelloraBranding()},
+                                                                  {"12_about_box_second_branding.png", &TessaroBranding()}};
+    for (const auto& [file, branding] : aboutBoxes) {
+        FillUiTexts(UiTexts(), 0, branding->id);
+        TfrmAbout box(*branding);
+        FillAboutBox(box);
+        box.show();
+        QApplication::processEvents();
+        const QString path = folder + QLatin1Char('/') + QString::fromLatin1(file);
+        if (!box.grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

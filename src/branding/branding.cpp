@@ -2,6 +2,10 @@
 
 namespace vellora {
 
+const QString& LogoLinkFor(const Branding& branding, int languageIndex) {
+    return languageIndex == 1 ? branding.logoLinkRussian : branding.logoLink;
+}
+
 const Branding& VelloraBranding() {
     static const Branding b{
         .id = BrandingId::Vellora,
@@ -13,6 +17,18 @@ const Branding& VelloraBranding() {
         .russianLanguageButton = true,
         .languagePanelHeight = 184,
         .iconPicture = QStringLiteral(":/forms/app_icon_32.png"),
+        .logoLinkRussian = QStringLiteral("https://www.marvesta.test/ru/"),
+        .logoLink = QStringLiteral("https://www.marvesta.test/en/"),
+        .siteText = QStringLiteral("www.marvesta.test"),
+        .siteAddress = QStringLiteral("https://www.marvesta.test/"),
+        .mailText = QStringLiteral("info@marvesta.test"),
+        .mailAddress = QStringLiteral("mailto:info@marvesta.test"),
+        .errorReportAddress = QStringLiteral("mailto:software@marvesta.test"),
+        .phoneText = QStringLiteral("+7 (000) 123-45-67"),
+        .aboutLogoPicture = QStringLiteral(":/forms/vellora_about_logo.png"),
+        .contactsLeft = 175,
+        .siteTop = 208,
+        .mailTop = 230,
     };
     return b;
 }
@@ -28,6 +44,20 @@ const Branding& TessaroBranding() {
         .russianLanguageButton = false,
         .languagePanelHeight = 148,
         .iconPicture = QStringLiteral(":/forms/app_icon_64.png"),
+        // The second firm has one site for every language, and one address
+        // for mail and error reports alike.
+        .logoLinkRussian = QStringLiteral("https://www.tessaro.test/"),
+        .logoLink = QStringLiteral("https://www.tessaro.test/"),
+        .siteText = QStringLiteral("www.tessaro.test"),
+        .siteAddress = QStringLiteral("https://www.tessaro.test/"),
+        .mailText = QStringLiteral("contact@tessaro.test"),
+        .mailAddress = QStringLiteral("mailto:contact@tessaro.test"),
+        .errorReportAddress = QStringLiteral("mailto:contact@tessaro.test"),
+        .phoneText = QStringLiteral("+1 (000) 555-0100"),
+        .aboutLogoPicture = QStringLiteral(":/forms/tessaro_logo.jpg"),
+        .contactsLeft = 150,
+        .siteTop = 206,
+        .mailTop = 228,
     };
     return b;
 }

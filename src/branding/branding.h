@@ -28,7 +28,29 @@ struct Branding {
 
     // The application icon (a Qt resource).
     QString iconPicture;
+
+    // The firm's web site: what the logo link opens for the Russian language
+    // (index 1) and for every other one, and the site the About box shows.
+    QString logoLinkRussian;
+    QString logoLink;
+    QString siteText;
+    QString siteAddress;
+
+    // The About box: the firm's mail and phone, the mail that receives error
+    // reports, the logo (a Qt resource, stretched into its box), and where the
+    // contact texts stand.
+    QString mailText;
+    QString mailAddress;
+    QString errorReportAddress;
+    QString phoneText;
+    QString aboutLogoPicture;
+    int contactsLeft;
+    int siteTop;
+    int mailTop;
 };
+
+// What the logo link opens for a language index (any value).
+const QString& LogoLinkFor(const Branding& branding, int languageIndex);
 
 const Branding& VelloraBranding();
 const Branding& TessaroBranding();

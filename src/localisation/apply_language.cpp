@@ -4,6 +4,7 @@
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
+#include "mainwindow/version_check.h"
 #include "wizard/wizard_state.h"
 
 #include <optional>
@@ -113,8 +114,7 @@ void CopyTexts(TfrmMain& form, const UiTextTable& texts) {
     form.lbStepAddr2->setCaption(texts[UiText::txtCurrentNumber]);
     form.sLabel2->setCaption(texts[UiText::txtStepSensitivity]);
     form.StatusBar1->setPanelText(5, texts[UiText::txtFirmName]);
-    form.StatusBar1->setPanelText(
-        4, texts[NewVersionAvailable != 0 ? UiText::txtNewVersion : UiText::txtLatestVersion]);
+    form.StatusBar1->setPanelText(4, VersionStatusText(texts));
 }
 
 struct StepTexts {

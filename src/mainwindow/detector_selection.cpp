@@ -1,7 +1,6 @@
 #include "link/frames.h"
 #include "link/port_params.h"
 #include "link/state_block.h"
-#include "link/type_codes.h"
 #include "link/vlor_device.h"
 #include "liveview/live_view_state.h"
 #include "liveview/speed_range_text.h"
@@ -40,11 +39,7 @@ void TfrmMain::actOprosExecute() {
 
     std::uint8_t out[6] = {};
     if (device.Identify(number, out) == 0) {
-        const std::uint8_t typeCode = out[1];
-        if (ModelGroupOf(typeCode) != ModelGroup::None) {
-            ShowModelName(*this, typeCode);
-            device.TypeCode = typeCode;
-        }
+        TakeIdentity(*this, out[1]);
         MainThreadClock().SleepMs(kPauseAfterIdentifyMs);
     }
 

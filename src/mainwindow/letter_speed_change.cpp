@@ -4,6 +4,7 @@
 #include "mainwindow/dialogs/modal_dialogs.h"
 #include "mainwindow/dialogs/tfrm_litera.h"
 #include "mainwindow/dialogs/tfrm_new_speed.h"
+#include "mainwindow/letter_speed_change.h"
 #include "mainwindow/state_block_write.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
@@ -23,16 +24,33 @@ constexpr const char* kSpeedChoiceCaptions[] = {"0.1 - 10 ", "0.1 - 4 ", "0.1 - 
 
 }  // namespace
 
-void TfrmMain::btLiteraClick() {
-    VLORPELIX1& device = *CurrentDevice;
+void AskForLetter(TfrmMain& form) {
     // Kept, hidden, until the window goes: the latest one stays reachable.
-    frmLitera = new TfrmLitera(this);
-    frmLitera->setWindowTitle(lbLetter->caption());
+    frmLitera = new TfrmLitera(&form);
+    frmLitera->setWindowTitle(form.lbLetter->caption());
     frmLitera->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectLetter]);
-    frmLitera->CurLetter = device.Letter;
+    frmLitera->CurLetter = CurrentDevice->Letter;
     InitLetterChoice(*frmLitera);
     ShowModal(*frmLitera);
+}
 
+void AskForSpeed(TfrmMain& form, SpeedChoiceCaptions captions) {
+    frmNewSpeed = new TfrmNewSpeed(&form);
+    frmNewSpeed->setWindowTitle(form.lbSpeed->caption());
+    if (captions == SpeedChoiceCaptions::WithSettingsPanelUnit) {
+        for (std::size_t i = 0; i < frmNewSpeed->rb.size(); ++i) {
+            frmNewSpeed->rb[i]->setText(QLatin1String(kSpeedChoiceCaptions[i]) + form.lbSpeed3->caption());
+        }
+    }
+    frmNewSpeed->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectSpeed]);
+    frmNewSpeed->CurSpeed = CurrentDevice->SpeedIndex;
+    InitSpeedChoice(*frmNewSpeed);
+    ShowModal(*frmNewSpeed);
+}
+
+void TfrmMain::btLiteraClick() {
+    VLORPELIX1& device = *CurrentDevice;
+    AskForLetter(*this);
     // Closed without a new choice, the dialog hands back the current letter,
     // which is then written again.
     const StateWriteForm form =
@@ -43,16 +61,7 @@ void TfrmMain::btLiteraClick() {
 
 void TfrmMain::btSpeedClick() {
     VLORPELIX1& device = *CurrentDevice;
-    frmNewSpeed = new TfrmNewSpeed(this);
-    frmNewSpeed->setWindowTitle(lbSpeed->caption());
-    for (std::size_t i = 0; i < frmNewSpeed->rb.size(); ++i) {
-        frmNewSpeed->rb[i]->setText(QLatin1String(kSpeedChoiceCaptions[i]) + lbSpeed3->caption());
-    }
-    frmNewSpeed->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectSpeed]);
-    frmNewSpeed->CurSpeed = device.SpeedIndex;
-    InitSpeedChoice(*frmNewSpeed);
-    ShowModal(*frmNewSpeed);
-
+    AskForSpeed(*this, SpeedChoiceCaptions::WithSettingsPanelUnit);
     if (WriteStateBlock(device, {StateField::SpeedIndex, ChosenSpeed}) != WriteOutcome::Accepted) return;
     if (const std::optional<QString> text = SpeedRangeText(device.SpeedIndex)) stSpeed->setCaption(*text);
 }

@@ -116,17 +116,21 @@ void SortAddressList(ComboBox& list) {
     list.addItems(SortedNumberItems(items));
 }
 
-void TfrmMain::btChangeAddrClick() {
-    const auto dialog = std::make_unique<TfrmNewAddr>(NumberBusy, CurrentDevice->LogicalNumber, this);
+bool ChangeLogicalNumberThroughDialog(TfrmMain& form, NumberLabelPlace labelPlace) {
+    const auto dialog = std::make_unique<TfrmNewAddr>(NumberBusy, CurrentDevice->LogicalNumber, &form);
     frmNewAddr = dialog.get();
     dialog->setWindowTitle(UiTexts()[UiText::txtLogicNumber]);
     dialog->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectNumber]);
-    CentreOnDialog(dialog->lbNewAddr, *dialog);
+    if (labelPlace == NumberLabelPlace::Centred) CentreOnDialog(dialog->lbNewAddr, *dialog);
     ResetChoice();
     ShowModal(*dialog);
     // OK without a choice sends nothing.
-    if (dialog->result() == QDialog::Accepted && NumberChosen) ChangeLogicalNumber(*this, ChosenNumber);
+    const bool changed =
+        dialog->result() == QDialog::Accepted && NumberChosen && ChangeLogicalNumber(form, ChosenNumber);
     NumberChosen = false;
+    return changed;
 }
+
+void TfrmMain::btChangeAddrClick() { ChangeLogicalNumberThroughDialog(*this, NumberLabelPlace::Centred); }
 
 }  // namespace vellora

@@ -468,7 +468,7 @@ std::vector<Row> ControlsBeforeSegments() {
         C(lbStepAddress, PanelAddress, 30, 76, 0, 0).Font(21).OnClick(&TfrmMain::sPanel3Click),
         C(lbStepAddress2, PanelAddress, 35, 140, 250, 0).Font(16).Is(kWordWrap | kCentred)
             .OnClick(&TfrmMain::sPanel3Click),
-        C(cbStepAddress, PanelAddress, 180, 72, 75, 33).Font(21)
+        C(cbStepAddress, PanelAddress, 180, 72, 75, 33).Font(21).Is(kEditable)
             .OnChange(&TfrmMain::cbStepAddressChange).OnCloseUp(&TfrmMain::cbStepAddressCloseUp),
 
         C(PanelNumberChange, PanelSetup, 123, 106, 320, 213).Is(kHidden).OnClick(&TfrmMain::sPanel14Click),
@@ -484,7 +484,7 @@ std::vector<Row> ControlsBeforeSegments() {
 
         C(PanelLetter, PanelSetup, 123, 106, 320, 213).Is(kHidden).OnClick(&TfrmMain::sPanel3Click),
         C(lbStepLetter, PanelLetter, 64, 76, 0, 0).Font(21).OnClick(&TfrmMain::sPanel3Click),
-        C(lbStepLetter2, PanelLetter, 24, 10, 271, 49).Font(16).Is(kFixedSize | kWordWrap | kCentred)
+        C(lbStepLetter2, PanelLetter, 24, 10, 271, 49).Font(16).Is(kHidden | kFixedSize | kWordWrap | kCentred)
             .OnClick(&TfrmMain::sPanel3Click),
         C(stStepLetter, PanelLetter, 181, 72, 75, 42).Font(27),
         C(btStepLetter, PanelLetter, 80, 141, 160, 35).Font(13).Is(kHoverLook)

@@ -4,6 +4,7 @@
 #include "mainwindow/tfrm_main.h"
 #include "platform/message_sink.h"
 #include "platform/skin/skin.h"
+#include "wizard/tfrm_master_setting.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,6 +36,8 @@ int RunProgram(int argc, char** argv, const Branding& branding) {
         // before any other form exists.
         TfrmMain frmMain(branding);
         frmMain.FormCreate();
+        // Never shown; it goes with the main window.
+        new TfrmMasterSetting(frmMain);
         CentreOnScreen(frmMain);
         frmMain.show();
         QApplication::exec();

@@ -41,6 +41,12 @@ void ShowLogicalNumber(TfrmMain& form, int number) {
     form.StatusBar1->setPanelText(3, UiTexts()[UiText::txtLogicNumber] + QString::number(number));
 }
 
+void TakeIdentity(TfrmMain& form, std::uint8_t typeCode) {
+    if (ModelGroupOf(typeCode) == ModelGroup::None) return;
+    ShowModelName(form, typeCode);
+    CurrentDevice->TypeCode = typeCode;
+}
+
 void CentreHorizontally(QWidget* control, int width) { SetLeft(control, (width - control->width()) / 2); }
 
 void CentreVertically(QWidget* control, int height) { SetTop(control, (height - control->height()) / 2); }

@@ -25,6 +25,11 @@ void ShowModelName(TfrmMain& form, std::uint8_t typeCode);
 // Status-bar panel 3 names the selected detector's logical number.
 void ShowLogicalNumber(TfrmMain& form, int number);
 
+// The type code of an identity reply of the selected detector: one that names
+// a model is shown in panel 0 and kept in the device record, whose later
+// writes build their letter for it; any other leaves both as they are.
+void TakeIdentity(TfrmMain& form, std::uint8_t typeCode);
+
 // Sets Left so that the control stands in the middle of a width (halving
 // toward zero), and Top likewise for a height.
 void CentreHorizontally(QWidget* control, int width);

@@ -3,11 +3,13 @@
 #include "link/vlor_com_port.h"
 #include "liveview/poll_thread.h"
 #include "mainwindow/automatic_search.h"
+#include "mainwindow/version_check.h"
 
 namespace vellora {
 
 void ShutDown() {
     AbandonAutomaticSearch();
+    AbandonVersionCheck();
     if (PollThread) {
         PollThread->Stop();
         delete PollThread;

@@ -11,6 +11,7 @@
 #include "mainwindow/shutdown.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
+#include "mainwindow/version_check.h"
 #include "platform/message_sink.h"
 #include "platform/widgets/docking.h"
 
@@ -105,6 +106,7 @@ void TfrmMain::FormCreate() {
         },
         // Every start leaves the flag cleared; on a first launch this creates the file.
         [] { Settings().Write(SettingKey::ReSearch, 0); },
+        [this] { RunVersionCheck(*this); },
         [this] { ShapeBarGraphSegments(*this); },
         [this] {
             Image2->show();

@@ -47,23 +47,45 @@ void WriteThresholdStep(int step) {
 
 }  // namespace
 
-// The scale marks beside the slider start a drag of the slider too.
-void TfrmMain::imSliderMouseDown(const MouseArgs& e) {
-    SliderGrabY = PointerYOnSliderPanel(*imSlider, e);
-    SliderTopAtGrab = imSlider->y();
-    SliderDragging = true;
+void PressThresholdSlider(const SliderDrag& drag, const QWidget& slider, const MouseArgs& e) {
+    drag.grabY = PointerYOnSliderPanel(slider, e);
+    drag.topAtGrab = slider.y();
+    drag.dragging = true;
 }
 
-void TfrmMain::imSliderMouseMove(const MouseArgs& e) {
-    if (!SliderDragging) return;
-    const int travel = PointerYOnSliderPanel(*imSlider, e) - SliderGrabY;
-    SetTop(imSlider, DraggedSliderTop(SliderTopAtGrab, travel, cZone1->y(), cZone1->height(), imSlider->height()));
+void MoveThresholdSlider(const SliderDrag& drag, QWidget& slider, const QWidget& gauge, const MouseArgs& e) {
+    if (!drag.dragging) return;
+    const int travel = PointerYOnSliderPanel(slider, e) - drag.grabY;
+    SetTop(&slider, DraggedSliderTop(drag.topAtGrab, travel, gauge.y(), gauge.height(), slider.height()));
 }
+
+void DropThresholdSlider(const SliderDrag& drag, QWidget& slider, const QWidget& gauge, Timer& timer) {
+    drag.dragging = false;
+    SetTop(&slider, ReleasedSliderTop(slider.y(), gauge.y(), gauge.height(), slider.height()));
+    ArmGestureTimer(timer);
+}
+
+void ClickThresholdGauge(const QWidget& clickArea, const QWidget& slider, std::int32_t clickY, Timer& timer) {
+    const int sliderCentreY = clickArea.mapFromGlobal(slider.mapToGlobal(QPoint(0, slider.height() / 2))).y();
+    const std::optional<int> step = ClickedThresholdStep(CurrentDevice->ThresholdStep, clickY, sliderCentreY);
+    if (!step) return;
+    PendingThresholdStep = *step;
+    ArmGestureTimer(timer);
+}
+
+namespace {
+
+const SliderDrag kMainSliderDrag{SliderDragging, SliderGrabY, SliderTopAtGrab};
+
+}  // namespace
+
+// The scale marks beside the slider start a drag of the slider too.
+void TfrmMain::imSliderMouseDown(const MouseArgs& e) { PressThresholdSlider(kMainSliderDrag, *imSlider, e); }
+
+void TfrmMain::imSliderMouseMove(const MouseArgs& e) { MoveThresholdSlider(kMainSliderDrag, *imSlider, *cZone1, e); }
 
 void TfrmMain::imSliderMouseUp(const MouseArgs&) {
-    SliderDragging = false;
-    SetTop(imSlider, ReleasedSliderTop(imSlider->y(), cZone1->y(), cZone1->height(), imSlider->height()));
-    ArmGestureTimer(*Timer_EditTres);
+    DropThresholdSlider(kMainSliderDrag, *imSlider, *cZone1, *Timer_EditTres);
     StepSliderReleased = false;
 }
 
@@ -78,14 +100,7 @@ void TfrmMain::Timer_EditTresTimer() {
 
 void TfrmMain::PaintBox1MouseDown(const MouseArgs& e) { GaugeClickY = e.y; }
 
-void TfrmMain::PaintBox1Click() {
-    const int sliderCentreY =
-        PaintBox1->mapFromGlobal(imSlider->mapToGlobal(QPoint(0, imSlider->height() / 2))).y();
-    const std::optional<int> step = ClickedThresholdStep(CurrentDevice->ThresholdStep, GaugeClickY, sliderCentreY);
-    if (!step) return;
-    PendingThresholdStep = *step;
-    ArmGestureTimer(*Timer_TresbyClick);
-}
+void TfrmMain::PaintBox1Click() { ClickThresholdGauge(*PaintBox1, *imSlider, GaugeClickY, *Timer_TresbyClick); }
 
 void TfrmMain::Timer_TresbyClickTimer() {
     Timer_TresbyClick->setEnabled(false);

@@ -13,4 +13,17 @@ extern std::int16_t WizardStep;
 // choosing among several found detectors (0). Main thread only.
 extern std::uint8_t StepOneIsNumberChange;
 
+// The detectors the search found, counted when the wizard is entered.
+extern std::int32_t DetectorsOnLine;
+
+// The drag of the wizard's threshold slider imStepSlider and the last press
+// on its gauge's click area; separate from the main screen's.
+extern bool StepSliderDragging;
+extern std::int32_t StepSliderGrabY;      // the pointer's Y at the press, in PanelSetup's coordinates
+extern std::int32_t StepSliderTopAtGrab;  // imStepSlider's Top at the press
+extern std::int32_t StepGaugeClickY;      // the pointer's Y inside StepPaintBox1
+
+// Puts everything above back to its value at the start of a run (for tests).
+void ResetWizardState();
+
 }  // namespace vellora

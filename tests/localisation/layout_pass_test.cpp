@@ -29,7 +29,7 @@ TEST(LayoutPass, DesignWindowGivesEachAreasDesignPlaces) {
             {stARUValue, Top, 20}, {stSpeed, Left, language == Language::German ? 176 : 171}, {btSpeed, Top, 82},
             // wizard
             {lbHint, Top, 72}, {btNextStep, Top, 403}, {PanelLetter, Left, 123}, {PanelLetter, Top, 120},
-            {cbStepAddress, Left, 181},
+            {cbStepAddress, Left, 240},
             // bar graph and wizard gauge in a setup panel of 566 x 454
             {shUst1, Left, 42}, {shUst1, Top, 329}, {shUst80, Left, 517}, {shUst80, Top, 13},
             {cStepZone1, Left, 233}, {cStepZone1, Top, 52}, {imTresStep, Top, 145},

@@ -39,16 +39,21 @@ TEST(LayoutWizardSteps, EnglishAtTheDesignSize) {
     });
 }
 
-TEST(LayoutWizardSteps, DetectorChoiceComboBoxKeepsOnePlaceOnEveryPass) {
-    LayoutModel m = WizardScreen();
-    for (int pass = 1; pass <= 4; ++pass) {
-        RunArea(m, WizardStepRules());
-        ASSERT_EQ(m.L(cbStepAddress), 181) << pass;  // where the other editors' value fields stand
+// The list keeps to its panel's right edge on every pass, and its caption,
+// centred in the space left of it, stays clear of it up to 224 px.
+TEST(LayoutWizardSteps, DetectorChoiceListKeepsOnePlaceClearOfItsCaption) {
+    for (const int captionWidth : {40, 151, 223, 224}) {
+        SCOPED_TRACE(captionWidth);
+        LayoutModel m = WizardScreen();
+        m.At(lbStepAddress).width = captionWidth;
+        for (int pass = 1; pass <= 3; ++pass) {
+            RunArea(m, WizardStepRules());
+            ASSERT_EQ(m.L(cbStepAddress), 240) << pass;
+        }
+        EXPECT_EQ(m.L(cbStepAddress) + m.W(cbStepAddress), m.W(PanelAddress) - 5);
+        EXPECT_GT(m.L(lbStepAddress), 0);
+        EXPECT_LE(m.L(lbStepAddress) + captionWidth, m.L(cbStepAddress));
     }
-    const int captionWidth = m.W(lbStepAddress);
-    EXPECT_EQ(m.L(lbStepAddress), (181 - captionWidth) / 2 + 8);
-    EXPECT_LT(m.L(lbStepAddress) + captionWidth, m.L(cbStepAddress));
-    EXPECT_LE(m.L(cbStepAddress) + m.W(cbStepAddress), m.W(PanelAddress));
 }
 
 TEST(LayoutWizardSteps, MaximizedCentresHintAndButtonsAsOneGroup) {

@@ -76,9 +76,9 @@ constexpr Rule kRules[] = {
      [](const M& m) { return Half(m.H(PanelSpeed) - m.H(sPanel6) / 3 - m.H(cbAddress)) + 5; }},
     {57, {lbStepAddress, Top}, [](const M& m) { return m.T(cbStepAddress) + 4; }},
     {58, {lbStepAddress2, Top}, [](const M& m) { return HintRowTop(m, PanelSpeed, lbStepAddress2); }},
-    // The combo box stands where the other editors' value fields stand, on
-    // every pass alike.
-    {173, {cbStepAddress, Left}, [](const M& m) { return ValueFieldLeft(m, PanelAddress, cbStepAddress); }},
+    // The combo box keeps to its panel's right edge, the same on every pass,
+    // and leaves the caption centred left of it room up to 224 px.
+    {173, {cbStepAddress, Left}, [](const M& m) { return m.W(PanelAddress) - m.W(cbStepAddress) - 5; }},
     {174, {lbStepAddress, Left}, [](const M& m) { return Half(m.L(cbStepAddress) - m.W(lbStepAddress)) + 8; }},
     {175, {lbStepAddress2, Left}, [](const M& m) { return Half(m.W(PanelAddress) - m.W(lbStepAddress2)); }},
 

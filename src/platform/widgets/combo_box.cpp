@@ -4,6 +4,7 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/text_metrics.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace vellora {
@@ -19,6 +20,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 void ComboBox::makeEditable() {
     if (isEditable()) return;
     setEditable(true);
+    lineEdit()->setFont(font());
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
 }
 
@@ -28,6 +30,12 @@ void ComboBox::setText(const QString& text) {
     } else {
         setCurrentIndex(findText(text));
     }
+}
+
+// The typing field shows the box's own font, whatever the skin gives it.
+void ComboBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange && lineEdit() != nullptr) lineEdit()->setFont(font());
 }
 
 void ComboBox::showPopup() {

@@ -24,6 +24,9 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     void changed();
     void closedUp();

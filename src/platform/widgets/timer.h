@@ -21,6 +21,8 @@ public:
 
     // Whether the timer would fire now if the event loop ran long enough.
     bool isRunning() const { return timer_.isActive(); }
+    // Milliseconds until it fires; -1 while it does not run.
+    int remainingMs() const { return timer_.remainingTime(); }
 
 signals:
     void timeout();

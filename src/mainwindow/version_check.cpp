@@ -1,0 +1,163 @@
+#include "mainwindow/version_check.h"
+
+#include "mainwindow/main_globals.h"
+#include "mainwindow/tfrm_main.h"
+#include "mainwindow/ui_texts.h"
+#include "platform/ini_file.h"
+#include "platform/link_opener.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSaveFile>
+
+#include <atomic>
+#include <charconv>
+#include <memory>
+#include <thread>
+#include <utility>
+
+namespace vellora {
+
+namespace {
+
+// What a version file without a readable version says.
+constexpr double kVersionWhenUnknown = 2.0;
+
+std::string EnvironmentValue(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+
+// One fetch of the version file on a thread of its own. Its result comes back
+// to the main thread through the event loop and is dropped when the check
+// has been abandoned by then.
+class VersionFetch : public QObject {
+public:
+    VersionFetch(TfrmMain& form, Fetcher& fetcher, FtpFetchRequest request, QString copyPath)
+        : form_(&form), copyPath_(std::move(copyPath)) {
+        worker_ = std::thread([this, &fetcher, request = std::move(request)] {
+            std::optional<QByteArray> bytes;
+            try {
+                bytes = fetcher.Fetch(request, cancelled_);
+            } catch (...) {
+                bytes.reset();
+            }
+            if (cancelled_.load()) return;
+            // Posted to this object: destroying it (after the join below)
+            // takes a result that was not served yet off the queue.
+            QMetaObject::invokeMethod(
+                this, [this, bytes = std::move(bytes)] { Finish(bytes); }, Qt::QueuedConnection);
+        });
+    }
+
+    ~VersionFetch() override {
+        cancelled_ = true;
+        if (worker_.joinable()) worker_.join();
+    }
+
+    bool Finished() const { return finished_; }
+
+private:
+    void Finish(const std::optional<QByteArray>& bytes) {
+        if (worker_.joinable()) worker_.join();
+        if (bytes) SaveVersionCopy(copyPath_, *bytes);
+        if (form_) ShowVersionState(*form_, VersionOfCopy(copyPath_));
+        finished_ = true;
+    }
+
+    QPointer<TfrmMain> form_;
+    QString copyPath_;
+    std::atomic<bool> cancelled_{false};
+    bool finished_ = false;
+    std::thread worker_;
+};
+
+std::unique_ptr<VersionFetch>& RunningFetch() {
+    static std::unique_ptr<VersionFetch> fetch;
+    return fetch;
+}
+
+}  // namespace
+
+std::optional<HostAndPort> ParseUpdateHost(std::string_view text) {
+    HostAndPort result;
+    const std::size_t colon = text.find(':');
+    result.host = std::string(text.substr(0, colon));
+    if (result.host.empty()) return std::nullopt;
+    if (colon == std::string_view::npos) return result;
+
+    const std::string_view port = text.substr(colon + 1);
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
+    if (port.empty() || error != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535) {
+        return std::nullopt;
+    }
+    result.port = static_cast<std::uint16_t>(value);
+    return result;
+}
+
+std::optional<FtpFetchRequest> UpdateServerFromEnvironment() {
+    const std::optional<HostAndPort> server = ParseUpdateHost(EnvironmentValue(kUpdateHostVariable));
+    if (!server) return std::nullopt;
+    FtpFetchRequest request;
+    request.host = server->host;
+    request.port = server->port;
+    request.user = EnvironmentValue(kUpdateUserVariable);
+    request.password = EnvironmentValue(kUpdatePasswordVariable);
+    request.remotePath = kRemoteVersionFile;
+    return request;
+}
+
+QString DownloadPageAddress() { return qEnvironmentVariable(kDownloadPageVariable); }
+
+float VersionOfCopy(const QString& path) {
+    return static_cast<float>(IniFile(path).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
+}
+
+bool SaveVersionCopy(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void ShowVersionState(TfrmMain& form, float version) {
+    NewVersionAvailable = version > ProgramVersion ? 1 : 0;
+    form.StatusBar1->setPanelText(4, VersionStatusText(UiTexts()));
+    if (NewVersionAvailable != 0) form.StatusBar1->setCursor(Qt::PointingHandCursor);
+}
+
+const QString& VersionStatusText(const UiTextTable& texts) {
+    return texts[NewVersionAvailable != 0 ? UiText::txtNewVersion : UiText::txtLatestVersion];
+}
+
+void RunVersionCheck(TfrmMain& form) {
+    AbandonVersionCheck();
+    const QString copyPath = QDir::current().filePath(QString::fromLatin1(kVersionCopyName));
+    try {
+        if (std::optional<FtpFetchRequest> server = UpdateServerFromEnvironment()) {
+            RunningFetch() = std::make_unique<VersionFetch>(form, CurrentFetcher(), std::move(*server), copyPath);
+            return;
+        }
+    } catch (...) {
+        // No thread for the fetch: the copy already there decides.
+    }
+    ShowVersionState(form, VersionOfCopy(copyPath));
+}
+
+bool VersionCheckPending() { return RunningFetch() && !RunningFetch()->Finished(); }
+
+void AbandonVersionCheck() { RunningFetch().reset(); }
+
+void TfrmMain::StatusBar1Click() {
+    if (NewVersionAvailable == 0) return;
+    OpenLink(DownloadPageAddress(), LinkKinds::Web);
+    // A second click while the timer runs does not put the end off.
+    TimerUpgrade->setEnabled(true);
+}
+
+// The program ends through the end of the message loop, without the close
+// handler; the entry lets go of the line after the loop.
+void TfrmMain::TimerUpgradeTimer() {
+    TimerUpgrade->setEnabled(false);
+    QCoreApplication::exit(0);
+}
+
+}  // namespace vellora

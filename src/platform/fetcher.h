@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vellora {
+
+// One file to fetch from an FTP server, and the bounds of the fetch.
+struct FtpFetchRequest {
+    std::string host;
+    std::uint16_t port = 21;
+    std::string user;
+    std::string password;
+    // Relative to the directory the login leads to.
+    std::string remotePath;
+    std::chrono::milliseconds connectTimeout{10'000};
+    std::chrono::milliseconds totalTimeout{20'000};
+    std::size_t maxBytes = 64 * 1024;
+};
+
+// Fetches a file into memory. Runs on any thread and blocks that thread until
+// the file is there, the fetch failed, or `cancelled` was raised (by another
+// thread), which ends it promptly. The password goes to the server and
+// nowhere else: not into an address, a message or a log.
+class Fetcher {
+public:
+    virtual ~Fetcher() = default;
+    // The whole file; nothing when the fetch failed, found more than
+    // maxBytes, ran out of time or was cancelled.
+    virtual std::optional<QByteArray> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) = 0;
+};
+
+// The fetcher in use; the program's own (FTP over libcurl, passive mode,
+// IPv4, TLS where the server offers it) unless another is installed. Take it
+// on the main thread, before handing it to another.
+Fetcher& CurrentFetcher();
+// Installs a fetcher (not owned; it must outlive its installation) and returns
+// the one it replaces; nullptr puts the program's own back.
+Fetcher* SetFetcher(Fetcher* fetcher);
+
+}  // namespace vellora

@@ -1,0 +1,464 @@
+#include "mainwindow/startup_fixture.h"
+
+#include "liveview/poll_thread.h"
+#include "mainwindow/version_check.h"
+#include "platform/fetcher.h"
+#include "platform/widgets/control.h"
+#include "support/ftp_test_server.h"
+#include "support/mouse_input.h"
+#include "support/recording_link_opener.h"
+
+#include <QDirIterator>
+#include <QTcpServer>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace vellora::startup_test {
+namespace {
+
+using test::FtpTestServer;
+
+constexpr char kManualSearchInEnglish[] = "[General]\nLanguage=0\n[Форма]\nТип=0\n[Поиск]\nТип=1\n";
+constexpr char kRemote[] = "update/vellora_ver.ini";
+
+// Sets environment variables for its lifetime and then puts back what was there.
+class ScopedEnvironment {
+public:
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : previous_) {
+            if (value) {
+                qputenv(name.c_str(), *value);
+            } else {
+                qunsetenv(name.c_str());
+            }
+        }
+    }
+    void Set(const char* name, const QString& value) {
+        if (!previous_.contains(name)) {
+            previous_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        }
+        qputenv(name, value.toUtf8());
+    }
+    void Unset(const char* name) {
+        if (!previous_.contains(name)) {
+            previous_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        }
+        qunsetenv(name);
+    }
+
+private:
+    std::map<std::string, std::optional<QByteArray>> previous_;
+};
+
+class VersionCheckTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        for (const char* name :
+             {kUpdateHostVariable, kUpdateUserVariable, kUpdatePasswordVariable, kDownloadPageVariable}) {
+            environment.Unset(name);
+        }
+    }
+
+    QString CopyPath() const { return folder_.filePath(QString::fromLatin1(kVersionCopyName)); }
+
+    void PutCopy(const QByteArray& contents) const {
+        QFile file(CopyPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    // Nothing when there is no copy.
+    std::optional<QByteArray> Copy() const {
+        QFile file(CopyPath());
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return file.readAll();
+    }
+
+    void UseServer(const FtpTestServer& server) {
+        environment.Set(kUpdateHostVariable, server.HostAndPort());
+        environment.Set(kUpdateUserVariable, server.options().user);
+        environment.Set(kUpdatePasswordVariable, server.options().password);
+    }
+
+    QString Panel4() const { return form->StatusBar1->panelText(4); }
+
+    // A start that goes on to the manual search screen, in English, until
+    // the check has shown its result.
+    TfrmMain& StartAndAwaitTheCheck() {
+        PutSettings(kManualSearchInEnglish);
+        Start();
+        EXPECT_TRUE(SpinUntil([] { return !VersionCheckPending(); })) << "the check never showed a result";
+        return *form;
+    }
+
+    ScopedEnvironment environment;
+};
+
+// --- What the check shows, with a real server or none ---
+
+enum class Server { None, Serving, CutsTheTransfer, ClosedPort };
+
+struct CheckCase {
+    const char* what;
+    Server server;
+    QByteArray served;                  // the file on the server
+    std::optional<QByteArray> copy;     // the copy an earlier run left
+    bool announced;                     // a newer version is announced
+    std::optional<QByteArray> copyAfter;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.what; }
+
+class VersionCheckThreadTest : public VersionCheckTest, public ::testing::WithParamInterface<CheckCase> {};
+
+QByteArray VersionFile(const char* version) { return QByteArray("[Info]\r\nVersion=") + version + "\r\n"; }
+
+TEST_P(VersionCheckThreadTest, ShowsWhatTheServerOrTheCopySays) {
+    const CheckCase& c = GetParam();
+    FtpTestServer::Options options;
+    if (c.server == Server::CutsTheTransfer) options.cutAfterBytes = 8;
+    std::optional<FtpTestServer> server;
+    if (c.server == Server::Serving || c.server == Server::CutsTheTransfer) {
+        server.emplace(options);
+        ASSERT_TRUE(server->Listening()) << server->Failure().toStdString();
+        server->Put(kRemote, c.served);
+        UseServer(*server);
+    }
+    if (c.server == Server::ClosedPort) {
+        environment.Set(kUpdateHostVariable, QStringLiteral("127.0.0.1:%1").arg(test::ClosedLoopbackPort()));
+    }
+    if (c.copy) PutCopy(*c.copy);
+
+    TfrmMain& form = StartAndAwaitTheCheck();
+
+    EXPECT_EQ(Panel4(), UiTexts()[c.announced ? UiText::txtNewVersion : UiText::txtLatestVersion]);
+    EXPECT_EQ(NewVersionAvailable, c.announced ? 1 : 0);
+    EXPECT_EQ(form.StatusBar1->cursor().shape() == Qt::PointingHandCursor, c.announced);
+    EXPECT_EQ(Copy(), c.copyAfter);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    // The steps after the check ran.
+    EXPECT_TRUE(IsVisibleFlag(form.Image2));
+}
+
+const QByteArray kOversized = VersionFile("2.5") + QByteArray(64 * 1024, ';');
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, VersionCheckThreadTest,
+    ::testing::Values(
+        CheckCase{"NewerVersionOnTheServerIsAnnouncedAndKept", Server::Serving, VersionFile("2.5"), std::nullopt, true,
+                  VersionFile("2.5")},
+        CheckCase{"DecimalCommaIsRead", Server::Serving, VersionFile("2,5"), std::nullopt, true, VersionFile("2,5")},
+        CheckCase{"SameVersionIsNotNewerAndReplacesAnEarlierCopy", Server::Serving, VersionFile("2.4"),
+                  VersionFile("2.5"), false, VersionFile("2.4")},
+        CheckCase{"WithoutAHostTheEarlierCopyDecides", Server::None, {}, VersionFile("2.5"), true, VersionFile("2.5")},
+        CheckCase{"WithoutAHostOrACopyNothingIsNewer", Server::None, {}, std::nullopt, false, std::nullopt},
+        CheckCase{"RefusedConnectionKeepsTheEarlierCopy", Server::ClosedPort, {}, VersionFile("2.5"), true,
+                  VersionFile("2.5")},
+        CheckCase{"BrokenTransferKeepsTheEarlierCopy", Server::CutsTheTransfer, VersionFile("2.4"),
+                  VersionFile("2.5"), true, VersionFile("2.5")},
+        CheckCase{"OversizedFileIsNotTaken", Server::Serving, kOversized, std::nullopt, false, std::nullopt}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.what); });
+
+TEST(VersionCopy, ReadsTheVersionAsA32BitFloatWithDotOrComma) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("vellora_ver.ini"));
+    const struct {
+        const char* contents;  // nullptr: no file
+        float version;
+    } cases[] = {
+        {"[Info]\nVersion=2.5\n", 2.5f},
+        {"[Info]\nVersion=2,5\n", 2.5f},
+        {"[info]\r\nversion = 3\r\n", 3.0f},
+        {"[Info]\nVersion=2.40000001\n", 2.4f},  // the same 32-bit float: not newer
+        {"[Info]\nVersion=2.5 beta\n", 2.0f},
+        {"[Info]\nVersion=\n", 2.0f},
+        {"[Info]\nRelease=2.5\n", 2.0f},
+        {"[Other]\nVersion=2.5\n", 2.0f},
+        {"", 2.0f},
+        {nullptr, 2.0f},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        if (c.contents) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.contents);
+        }
+        EXPECT_EQ(VersionOfCopy(path), c.version) << (c.contents ? c.contents : "no file");
+    }
+    EXPECT_FALSE(2.4f > ProgramVersion);
+}
+
+TEST(UpdateHost, TakesAPortAfterAColonAnd21Otherwise) {
+    const struct {
+        const char* text;
+        std::optional<std::pair<const char*, int>> parsed;
+    } cases[] = {
+        {"update.example.org", std::pair{"update.example.org", 21}},
+        {"127.0.0.1:2121", std::pair{"127.0.0.1", 2121}},
+        {"host:65535", std::pair{"host", 65535}},
+        {"host:0", std::nullopt},
+        {"host:65536", std::nullopt},
+        {"host:", std::nullopt},
+        {"host:21x", std::nullopt},
+        {"host:-21", std::nullopt},
+        {":21", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<HostAndPort> parsed = ParseUpdateHost(c.text);
+        ASSERT_EQ(parsed.has_value(), c.parsed.has_value()) << c.text;
+        if (!parsed) continue;
+        EXPECT_EQ(parsed->host, c.parsed->first) << c.text;
+        EXPECT_EQ(parsed->port, c.parsed->second) << c.text;
+    }
+}
+
+// --- The fetch off the main thread ---
+
+// Holds every fetch until the test lets it go, or until it is cancelled.
+class GatedFetcher final : public Fetcher {
+public:
+    GatedFetcher() : previous_(SetFetcher(this)) {}
+    ~GatedFetcher() override { SetFetcher(previous_); }
+
+    std::optional<QByteArray> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) override {
+        std::unique_lock lock(mutex_);
+        requests.push_back(request);
+        while (!open_ && !cancelled.load()) changed_.wait_for(lock, std::chrono::milliseconds(5));
+        if (cancelled.load()) {
+            sawCancel = true;
+            return std::nullopt;
+        }
+        return reply;
+    }
+
+    void Release(const QByteArray& bytes) {
+        std::lock_guard lock(mutex_);
+        reply = bytes;
+        open_ = true;
+        changed_.notify_all();
+    }
+
+    std::size_t Requests() {
+        std::lock_guard lock(mutex_);
+        return requests.size();
+    }
+
+    std::vector<FtpFetchRequest> requests;
+    std::atomic<bool> sawCancel{false};
+
+private:
+    Fetcher* previous_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    QByteArray reply;
+};
+
+// The tests whose fetch runs on its thread.
+using VersionFetchThreadTest = VersionCheckTest;
+
+TEST_F(VersionCheckTest, WithoutAHostNothingIsFetchedAndTheCopyIsReadAtOnce) {
+    GatedFetcher fetcher;
+    environment.Set(kUpdateUserVariable, QStringLiteral("k042"));
+    environment.Set(kUpdatePasswordVariable, QStringLiteral("QWRTZPhjkmns73"));
+    PutCopy(VersionFile("2.5"));
+    PutSettings(kManualSearchInEnglish);
+
+    Start();
+
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtNewVersion]);
+    EXPECT_EQ(fetcher.Requests(), 0u);
+}
+
+TEST_F(VersionFetchThreadTest, TheWindowIsReadyBeforeTheFetchEnds) {
+    GatedFetcher fetcher;
+    environment.Set(kUpdateHostVariable, QStringLiteral("updates.example.org:2121"));
+    environment.Set(kUpdateUserVariable, QStringLiteral("k042"));
+    environment.Set(kUpdatePasswordVariable, QStringLiteral("QWRTZPhjkmns73"));
+    PutSettings(kManualSearchInEnglish);
+
+    TfrmMain& form = Start();
+
+    EXPECT_TRUE(VersionCheckPending());
+    // What the language fill wrote until the check knows better.
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
+    EXPECT_EQ(NewVersionAvailable, 0);
+    EXPECT_TRUE(IsVisibleFlag(form.Image2));  // the steps after the check ran
+    ASSERT_TRUE(SpinUntil([&] { return fetcher.Requests() == 1; }));
+    const FtpFetchRequest& request = fetcher.requests.front();
+    EXPECT_EQ(request.host, "updates.example.org");
+    EXPECT_EQ(request.port, 2121);
+    EXPECT_EQ(request.user, "k042");
+    EXPECT_EQ(request.password, "QWRTZPhjkmns73");
+    EXPECT_EQ(request.remotePath, kRemote);
+    EXPECT_EQ(request.connectTimeout, std::chrono::seconds(10));
+    EXPECT_EQ(request.totalTimeout, std::chrono::seconds(20));
+    EXPECT_EQ(request.maxBytes, 64u * 1024u);
+
+    fetcher.Release(VersionFile("2.5"));
+
+    EXPECT_TRUE(SpinUntil([] { return !VersionCheckPending(); }));
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtNewVersion]);
+    EXPECT_EQ(NewVersionAvailable, 1);
+    EXPECT_EQ(Copy(), VersionFile("2.5"));
+}
+
+TEST_F(VersionFetchThreadTest, ClosingTheWindowDuringAFetchEndsItAndShowsNothing) {
+    // A server that takes the connection and never greets.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    environment.Set(kUpdateHostVariable, QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    PutSettings(kManualSearchInEnglish);
+    TfrmMain& form = Start();
+    form.show();
+    QThread::msleep(200);
+
+    QElapsedTimer closing;
+    closing.start();
+    form.close();
+    EXPECT_LT(closing.elapsed(), 1000);
+
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(VersionCheckPending());
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
+    EXPECT_EQ(NewVersionAvailable, 0);
+    EXPECT_EQ(Copy(), std::nullopt);
+}
+
+TEST_F(VersionFetchThreadTest, ShutDownCancelsAFetchStillRunning) {
+    GatedFetcher fetcher;
+    environment.Set(kUpdateHostVariable, QStringLiteral("updates.example.org"));
+    PutSettings(kManualSearchInEnglish);
+    Start();
+    ASSERT_TRUE(SpinUntil([&] { return fetcher.Requests() == 1; }));
+
+    ShutDown();
+
+    EXPECT_TRUE(fetcher.sawCancel.load());
+    EXPECT_FALSE(VersionCheckPending());
+    fetcher.Release(VersionFile("2.5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NewVersionAvailable, 0);
+}
+
+// Collects what Qt's message functions write.
+QStringList* qtMessages = nullptr;
+void CollectQtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (qtMessages) qtMessages->append(text);
+}
+
+TEST_F(VersionFetchThreadTest, ThePasswordAppearsInNoOutputMessageOrFile) {
+    FtpTestServer::Options options;
+    options.password = QStringLiteral("XJQKVWmnbvcz58");
+    FtpTestServer server(options);
+    ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
+    server.Put(kRemote, VersionFile("2.5"));
+    UseServer(server);
+    QStringList logged;
+    qtMessages = &logged;
+    const QtMessageHandler previousHandler = qInstallMessageHandler(CollectQtMessage);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+
+    StartAndAwaitTheCheck();
+    ShutDown();
+
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    qInstallMessageHandler(previousHandler);
+    qtMessages = nullptr;
+
+    ASSERT_EQ(Copy(), VersionFile("2.5"));  // the login took the password
+    const QString password = options.password;
+    EXPECT_EQ(out.find(password.toStdString()), std::string::npos);
+    EXPECT_EQ(err.find(password.toStdString()), std::string::npos);
+    EXPECT_FALSE(logged.join('\n').contains(password));
+    EXPECT_FALSE(messages.Messages().join('\n').contains(password));
+    QDirIterator files(folder_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(password.toUtf8())) << file.fileName().toStdString();
+    }
+}
+
+// --- The download link and the end of the program ---
+
+class DownloadLinkTest : public VersionCheckTest {
+protected:
+    void SetUp() override {
+        VersionCheckTest::SetUp();
+        environment.Set(kDownloadPageVariable, QString::fromLatin1(kDownloadPage));
+    }
+
+    TfrmMain& StartWithCopy(const char* version) {
+        PutCopy(VersionFile(version));
+        PutSettings(kManualSearchInEnglish);
+        return Start();
+    }
+
+    static constexpr char kDownloadPage[] = "https://downloads.example.org/vellora";
+    RecordingLinkOpener opener;
+};
+
+TEST_F(DownloadLinkTest, AClickOpensTheDownloadPageAndEndsTheProgramWithoutTheCloseHandler) {
+    TfrmMain& form = StartWithCopy("2.5");
+    form.show();
+    // A short end, so that the test need not wait the three seconds.
+    form.TimerUpgrade->setInterval(5);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+
+    test::ClickOn(form.StatusBar1);
+    const int exitCode = QCoreApplication::exec();
+
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl(QString::fromLatin1(kDownloadPage)));
+    // The close handler would have closed the window and let go of the poll thread.
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(PollThread, nullptr);
+}
+
+TEST_F(DownloadLinkTest, ASecondClickOpensThePageAgainWithoutPuttingOffTheEnd) {
+    TfrmMain& form = StartWithCopy("2.5");
+    // Short enough for Qt to keep the timer to the millisecond.
+    form.TimerUpgrade->setInterval(20);
+    test::ClickOn(form.StatusBar1);
+    QThread::msleep(30);  // the end is due; the event loop has not run yet
+
+    test::ClickOn(form.StatusBar1);
+
+    EXPECT_EQ(opener.opened.size(), 2u);
+    EXPECT_TRUE(form.TimerUpgrade->isRunning());
+    // A restart would have given it its 20 ms again.
+    EXPECT_EQ(form.TimerUpgrade->remainingMs(), 0);
+}
+
+TEST_F(DownloadLinkTest, WithoutANewerVersionAClickDoesNothing) {
+    TfrmMain& form = StartWithCopy("2.4");
+    test::ClickOn(form.StatusBar1);
+    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_FALSE(form.TimerUpgrade->enabled());
+    EXPECT_NE(form.StatusBar1->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(DownloadLinkTest, ADownloadPageThatIsNoWebPageIsNeverOpened) {
+    for (const char* page : {"file:///usr/bin/xterm", "mailto:info@example.org", "/usr/bin/xterm"}) {
+        environment.Set(kDownloadPageVariable, QString::fromLatin1(page));
+        TfrmMain& form = StartWithCopy("2.5");
+        test::ClickOn(form.StatusBar1);
+        EXPECT_TRUE(opener.opened.empty()) << page;
+    }
+}
+
+}  // namespace
+}  // namespace vellora::startup_test

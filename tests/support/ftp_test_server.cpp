@@ -1,0 +1,88 @@
+#include "support/ftp_test_server.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QThread>
+
+namespace vellora::test {
+
+namespace {
+
+// Debian's own interpreter, which sees the python3-pyftpdlib package.
+constexpr char kPython[] = "/usr/bin/python3";
+constexpr int kStartLimitMs = 15'000;
+
+}  // namespace
+
+FtpTestServer::FtpTestServer() : FtpTestServer(Options{}) {}
+
+FtpTestServer::FtpTestServer(const Options& options) : options_(options) {
+    QDir(root_.path()).mkpath(QStringLiteral("."));
+    process_.setStandardOutputFile(log_.filePath(QStringLiteral("server.log")));
+    process_.setStandardErrorFile(log_.filePath(QStringLiteral("server.err")));
+    process_.start(QString::fromLatin1(kPython),
+                   {QStringLiteral(VELLORA_TEST_SUPPORT_DIR "/ftp_server.py"), QStringLiteral("--root"), root_.path(),
+                    QStringLiteral("--user"), options.user, QStringLiteral("--password"), options.password,
+                    QStringLiteral("--cut-after"), QString::number(options.cutAfterBytes)});
+    if (!process_.waitForStarted(kStartLimitMs)) {
+        failure_ = QStringLiteral("cannot start %1: %2").arg(QString::fromLatin1(kPython), process_.errorString());
+        return;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kStartLimitMs) {
+        // Whole lines only: the server may be writing the last one.
+        const QByteArray output = Output();
+        for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
+            if (line.startsWith("port ")) {
+                port_ = static_cast<std::uint16_t>(line.mid(5).trimmed().toUInt());
+                return;
+            }
+        }
+        if (process_.state() == QProcess::NotRunning) break;
+        QThread::msleep(20);
+    }
+    QFile errors(log_.filePath(QStringLiteral("server.err")));
+    failure_ = QStringLiteral("the FTP test server did not come up (is python3-pyftpdlib installed?) ");
+    if (errors.open(QIODevice::ReadOnly)) failure_ += QString::fromLocal8Bit(errors.readAll());
+}
+
+FtpTestServer::~FtpTestServer() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+QString FtpTestServer::HostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+
+void FtpTestServer::Put(const QString& path, const QByteArray& bytes) const {
+    const QString full = QDir(root_.path()).filePath(path);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile file(full);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+QStringList FtpTestServer::Commands() const {
+    QStringList commands;
+    for (const QByteArray& line : Output().split('\n')) {
+        if (line.startsWith("cmd ")) commands << QString::fromLatin1(line.mid(4).trimmed());
+    }
+    return commands;
+}
+
+QByteArray FtpTestServer::Output() const {
+    QFile file(log_.filePath(QStringLiteral("server.log")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::uint16_t ClosedLoopbackPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();  // closed again when the probe goes
+}
+
+}  // namespace vellora::test

@@ -1,0 +1,182 @@
+#include "wizard_fixture.h"
+
+#include "link/frames.h"
+#include "link/line_lock.h"
+#include "mainwindow/dialogs/tfrm_new_addr.h"
+#include "mainwindow/number_texts.h"
+#include "support/key_input.h"
+#include "support/mouse_input.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <optional>
+
+namespace vellora::wizard_test {
+namespace {
+
+using startup_test::Words;
+
+// Detectors at 3 (type 42, selected after the search) and 5 (type 17), the
+// wizard opened from the main screen at the detector choice.
+class DetectorChoiceThreadTest : public WizardThreadTest {
+protected:
+    void SetUp() override {
+        WizardThreadTest::SetUp();
+        FindDetectors({{3, 42}, {5, 17}});
+        EnterMainScreen();
+        form->btSetupWizardClick();
+        form->show();
+        form->cbStepAddress->setFocus();
+    }
+};
+
+TEST_F(DetectorChoiceThreadTest, PickingADetectorSelectsItWithItsOwnTypeCode) {
+    ASSERT_EQ(ShownPages(), QStringList{"PanelAddress"});
+    test::TypeKey(form->cbStepAddress, Qt::Key_Down);
+
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 5);
+    EXPECT_EQ(clock.pauses, std::vector<std::int64_t>{500});
+    EXPECT_EQ(Words(line->Requests()), std::vector<std::string>{"I5"}) << "nothing else is read";
+    EXPECT_EQ(form->StatusBar1->panelText(0), QStringLiteral("Vellora 200(compatibility)"));
+    EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number 5"));
+    EXPECT_EQ(form->stAddr->caption(), QStringLiteral("5"));
+    EXPECT_EQ(form->cbAddress->currentText(), ItemTextOf(5));
+    EXPECT_EQ(CurrentDevice->TypeCode, 17);
+
+    // The chosen detector's writes carry the compatibility models' letter form.
+    form->btNextStepClick();
+    form->btNextStepClick();
+    form->btNextStepClick();
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].request.Number(), 5);
+    EXPECT_EQ(DataBytesOf(writes[0])[1], 0x81);
+}
+
+TEST_F(DetectorChoiceThreadTest, ADetectorThatDoesNotAnswerIsSelectedAllTheSame) {
+    line->InjectFault(5, sim::Fault::BadCrc());
+    test::TypeKey(form->cbStepAddress, Qt::Key_Down);
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 5);
+    EXPECT_EQ(form->stAddr->caption(), QStringLiteral("5"));
+    EXPECT_EQ(form->StatusBar1->panelText(0), QStringLiteral("Vellora M100"));
+    EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number 3"));
+    EXPECT_EQ(CurrentDevice->TypeCode, 42);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Typed into the list, only a number 0..31 after the two blanks selects;
+// 255 would address every detector on the line.
+TEST_F(DetectorChoiceThreadTest, ATypedNumberCountsOnlyWithinTheLine) {
+    struct Typed {
+        const char* before;
+        char key;
+        std::optional<int> selected;
+    };
+    const Typed cases[] = {
+        {"  3", '1', 31}, {"  1", '2', 12}, {"  3", '2', std::nullopt}, {"  25", '5', std::nullopt},
+        {"  x", '5', std::nullopt}, {"", '7', std::nullopt}, {"  ", '0', 0},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + c.key);
+        CurrentDevice->LogicalNumber = 3;
+        line->Log().Clear();
+        form->cbStepAddress->lineEdit()->setText(QString::fromLatin1(c.before));
+        test::TypeKey(form->cbStepAddress->lineEdit(), static_cast<Qt::Key>(c.key), QString(QChar(c.key)));
+        EXPECT_EQ(CurrentDevice->LogicalNumber, c.selected.value_or(3));
+        EXPECT_EQ(line->Requests().size(), c.selected ? 1u : 0u);
+        if (c.selected) {
+            EXPECT_EQ(line->Requests()[0].request.Number(), *c.selected);
+        }
+    }
+}
+
+// The main list may be in another order than the wizard's after a number
+// change: it follows the number picked, not the position.
+TEST_F(WizardThreadTest, TheMainListFollowsTheNumberPickedNotItsPosition) {
+    FindDetectors({{3}, {7}});
+    EnterMainScreen();
+    form->cbAddress->setCurrentIndex(1);
+    form->cbChange2Execute();
+    dialogs.play = [](QDialog& dialog) {
+        auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
+        numbers.rb[1]->click();
+        numbers.btOK->click();
+    };
+    form->btChangeAddrClick();
+    ASSERT_EQ(form->cbAddress->itemText(0), ItemTextOf(1)) << "sorted after the automatic search";
+    ASSERT_EQ(form->cbStepAddress->itemText(1), ItemTextOf(1)) << "appended last";
+
+    form->btSetupWizardClick();
+    form->cbStepAddress->setCurrentIndex(0);
+    form->show();
+    form->cbStepAddress->setFocus();
+    test::TypeKey(form->cbStepAddress, Qt::Key_Down);
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 1);
+    EXPECT_EQ(form->cbAddress->currentText(), ItemTextOf(1));
+}
+
+// A new detector, alone at number 0, given its number in step 1.
+class NumberSettingThreadTest : public WizardThreadTest {
+protected:
+    void SetUp() override {
+        WizardThreadTest::SetUp();
+        FindDetectors({{0, 41}});
+        EnterMainScreen();
+        form->btSetupWizardClick();
+        form->show();
+    }
+    void ChooseNumber(int number) {
+        dialogs.play = [number](QDialog& dialog) {
+            auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
+            numbers.rb[static_cast<std::size_t>(number)]->click();
+            numbers.btOK->click();
+        };
+    }
+};
+
+TEST_F(NumberSettingThreadTest, ANumberIsSentOnceAndPollingFollowsIt) {
+    ASSERT_EQ(ShownPages(), QStringList{"PanelNumberChange"});
+    ChooseNumber(12);
+    test::ClickOn(form->btStepChangeAddr);
+
+    EXPECT_EQ(dialogs.shown, 1);
+    ASSERT_EQ(line->Requests().size(), 1u) << "no reading after it";
+    EXPECT_EQ(line->Requests()[0].request.Parameter(), frame::kParamNumber);
+    EXPECT_EQ(line->Requests()[0].request.Value(), 12);
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 12);
+    EXPECT_EQ(form->edStepAddr->text(), QStringLiteral("12"));
+    EXPECT_EQ(form->stAddr->caption(), QStringLiteral("12"));
+    EXPECT_EQ(LinePort.BaudIndex, kBaudIndex19200) << "the port is not touched";
+    EXPECT_TRUE(clock.pauses.empty());
+    EXPECT_EQ(frmNewAddr, nullptr);
+}
+
+// Back to 0: the line is switched to 19200 baud again, as the main screen
+// does, and the detector now at 0 is read.
+TEST_F(NumberSettingThreadTest, NumberZeroReswitchesTheLineAndReadsTheDetector) {
+    ChooseNumber(12);
+    test::ClickOn(form->btStepChangeAddr);
+    line->Log().Clear();
+    // Nobody listens at 1200 baud; noise ends the wait for the broadcast's reply.
+    line->InjectFault(frame::kBroadcastNumber, sim::Fault::Garbage());
+    ChooseNumber(0);
+    test::ClickOn(form->btStepChangeAddr);
+
+    const auto log = line->Requests();
+    EXPECT_EQ(Words(log), (std::vector<std::string>{"P12", "B", "I0", "R0.2", "R0.3"}));
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log[0].request.Parameter(), frame::kParamNumberZero);
+    EXPECT_EQ(log[1].lineBaud, 1200);
+    for (std::size_t i = 2; i < log.size(); ++i) EXPECT_EQ(log[i].lineBaud, 19200);
+    EXPECT_EQ(clock.pauses, (std::vector<std::int64_t>{300, 300, 300, 300, 100, 100}));
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 0);
+    EXPECT_EQ(line->DetectorAt(0)->number, 0);
+    EXPECT_TRUE(LinePort.IsOpen());
+    EXPECT_EQ(LinePort.BaudIndex, kBaudIndex19200);
+    EXPECT_FALSE(ReqSemaphore.Paused());
+    EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number 0"));
+}
+
+}  // namespace
+}  // namespace vellora::wizard_test
