@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run run-tessaro demo test tsan bench screenshots clean
+.PHONY: all deps configure build run run-tessaro demo test tsan asan bench screenshots clean
 
 all: build
 
@@ -43,6 +43,16 @@ tsan: deps
 	@cmake --build $(BUILD)-tsan -j $(JOBS)
 	cd $(BUILD)-tsan && TSAN_OPTIONS=die_after_fork=0 ctest --output-on-failure -j $(JOBS) -L threads
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
+# report fails the run.
+asan: deps
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DVELLORA_ASAN=ON >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 
@@ -52,4 +62,4 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots screenshots
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-tsan
+	rm -rf $(BUILD) $(BUILD)-tsan $(BUILD)-asan

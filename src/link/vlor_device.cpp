@@ -12,11 +12,14 @@ VLORPELIX1* CurrentDevice = nullptr;
 namespace {
 
 // One exchange: the request out, 8 reply bytes back, under the line lock for
-// exactly that long. The reply is looked at only after the lock is free.
-int Exchange(VLORComPort& port, const RequestFrame& request, std::uint8_t replyCode, std::uint8_t* out) {
+// exactly that long. The reply is looked at only after the lock is free. The
+// request is made once the line is ours.
+template <class MakeRequest>
+int ExchangeMade(VLORComPort& port, MakeRequest&& makeRequest, std::uint8_t replyCode, std::uint8_t* out) {
     ReplyFrame reply{};
     {
         LineLockGuard line(ReqSemaphore);
+        const RequestFrame request = makeRequest();
         std::uint32_t written = request.length;
         if (port.WritePort(request.bytes.data(), written) != 0) return -1;
         std::uint32_t received = frame::kReplyLength;
@@ -26,6 +29,10 @@ int Exchange(VLORComPort& port, const RequestFrame& request, std::uint8_t replyC
     if (result != 0) return result;
     std::copy_n(reply.begin() + 2, frame::kOutLength, out);
     return 0;
+}
+
+int Exchange(VLORComPort& port, const RequestFrame& request, std::uint8_t replyCode, std::uint8_t* out) {
+    return ExchangeMade(port, [&request] { return request; }, replyCode, out);
 }
 
 }  // namespace
@@ -39,6 +46,17 @@ int VLORMBDevice::Identify(int number, std::uint8_t* out) {
 
 int VLORMBDevice::ReadBlock(int number, std::uint8_t block, std::uint8_t selector, std::uint8_t* out) {
     return Exchange(*Port, ReadBlockFrame(number, block, selector), frame::kReadBlockReply, out);
+}
+
+int VLORMBDevice::ReadBlockOfSelected(std::uint8_t block, std::uint8_t selector, std::uint8_t* out,
+                                      int& number) {
+    return ExchangeMade(
+        *Port,
+        [&] {
+            number = LogicalNumber;
+            return ReadBlockFrame(number, block, selector);
+        },
+        frame::kReadBlockReply, out);
 }
 
 int VLORMBDevice::ReadBlockAlt(int number, std::uint8_t block, std::uint8_t selector, std::uint8_t* out) {

@@ -8,8 +8,8 @@
 namespace vellora {
 
 // A detector on the line as the program sees it. The frame operations name
-// the detector in every call (the record's own LogicalNumber is not used by
-// them); each is one exchange under the line lock ReqSemaphore and returns
+// the detector in every call (only the poll's ReadBlockOfSelected uses the
+// record's own LogicalNumber); each is one exchange under the line lock ReqSemaphore and returns
 //    0  reply checked; out[0..5] hold reply bytes 2..7 (out[5] is its CRC),
 //   -1  request not written completely, or fewer than 8 reply bytes in time,
 //   -2  reply CRC or reply code wrong.
@@ -22,6 +22,11 @@ public:
 
     int Identify(int number, std::uint8_t* out);
     int ReadBlock(int number, std::uint8_t block, std::uint8_t selector, std::uint8_t* out);
+    // ReadBlock of the selected detector, for polling: the number is taken
+    // from LogicalNumber once the line is ours, so that a number changed
+    // while this call waited for the line (polling paused) is the one asked,
+    // never the one just given up. `number` returns the number asked.
+    int ReadBlockOfSelected(std::uint8_t block, std::uint8_t selector, std::uint8_t* out, int& number);
     // The selector in byte 4 instead of byte 3.
     int ReadBlockAlt(int number, std::uint8_t block, std::uint8_t selector, std::uint8_t* out);
     int WriteBlock(int number, std::uint8_t block, std::uint8_t data1, std::uint8_t data2,
@@ -29,7 +34,7 @@ public:
     int SetDeviceParam(int number, std::uint8_t parameter, std::uint8_t value, std::uint8_t* out);
 
     VLORComPort* Port;
-    // Read by the poll thread at the start of a cycle, written on the main thread.
+    // Read by the poll thread at each of its exchanges, written on the main thread.
     std::atomic<std::int16_t> LogicalNumber;
 
 protected:

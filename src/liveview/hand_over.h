@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QObject>
-
-#include <condition_variable>
 #include <functional>
-#include <mutex>
+#include <memory>
 
 namespace vellora {
 
@@ -16,30 +13,34 @@ namespace vellora {
 // coming to it later, gets false at once, so the main thread may join the
 // worker without serving anything. Never wait for the worker from inside a
 // routine: the worker waits for the routine.
-class HandOver : public QObject {
-    Q_OBJECT
-
+//
+// A routine may run a modal loop in which the window closes and the owner of
+// the hand-over (the poll thread) is stopped and deleted: the slot the
+// routine was served from outlives the HandOver object until the routine
+// returns.
+class HandOver {
 public:
-    // Routines run on the application's thread, whichever thread constructs it.
     HandOver();
-    ~HandOver() override;
+    ~HandOver();
+    HandOver(const HandOver&) = delete;
+    HandOver& operator=(const HandOver&) = delete;
 
     // Worker thread: true once `routine` has run on the main thread, false
     // when the hand-over was cancelled before (the routine then never runs).
+    // What the routine throws is shown as a handler's exception is.
     bool Run(std::function<void()> routine);
 
     // Main thread: ends every present and future Run with false.
     void Cancel();
 
-private slots:
-    void Serve();
-
 private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::function<void()> pending_;
-    bool served_ = false;
-    bool cancelled_ = false;
+    friend class HandOverServer;
+    struct Slot;
+
+    static void Serve(const std::shared_ptr<Slot>& slot);
+
+    // Shared with the main thread's server while it waits to be served or is.
+    std::shared_ptr<Slot> slot_;
 };
 
 }  // namespace vellora

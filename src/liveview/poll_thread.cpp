@@ -27,6 +27,7 @@ TReqInfoThread::~TReqInfoThread() { Stop(); }
 void TReqInfoThread::Start() {
     if (started_ || stopRequested_) return;
     started_ = true;
+    ++startsInProcess_;
     thread_ = std::thread([this] { Execute(); });
 }
 
@@ -60,20 +61,22 @@ bool TReqInfoThread::PollDevice() {
     if (AbortRequested) return false;
     VLORPELIX1& device = *CurrentDevice;
     PollResult result;
-    result.number = device.LogicalNumber;
     const std::uint8_t selector = ChooseSelector(device.Mode);
 
+    // Each read names the detector selected when it gets the line: a number
+    // change pauses polling, and a read that waited out that pause goes to
+    // the new number, not to the one the detector has just given up.
     std::array<std::uint8_t, frame::kOutLength> out{};
     if (!infoBlockRead_) {
         // Asked once per run, whatever comes back: a failure is not repeated.
         infoBlockRead_ = true;
-        if (device.ReadBlock(result.number, frame::kInfoBlock, 0, out.data()) == 0) {
+        if (device.ReadBlockOfSelected(frame::kInfoBlock, 0, out.data(), result.number) == 0) {
             result.variant = DecodeInfoBlock(out.data()).Variant;
         }
     }
 
     out.fill(0);
-    const int status = device.ReadBlock(result.number, frame::kStateBlock, selector, out.data());
+    const int status = device.ReadBlockOfSelected(frame::kStateBlock, selector, out.data(), result.number);
     result.exchangeEnd = ReqSemaphore.LastExchangeEndOf(std::this_thread::get_id());
     if (status == 0) {
         result.reading = DecodeStateBlock(out.data());
@@ -117,6 +120,8 @@ void TReqInfoThread::ReportNoLink() {
     if (display_ != nullptr) display_->ReportNoLink();
     if (failCounter_ > kFailuresTolerated) {
         AbortRequested = true;
+        // The window may close while the box is up, and the shutdown then
+        // deletes this object: nothing of it is touched after the box.
         ShowMessage(UiTexts()[UiText::txtFatalLinkError]);
         // Not quit(): that would run the close handler here, inside the
         // hand-over, and it joins this very thread.

@@ -59,6 +59,9 @@ public:
     // Starts polling; the program starts it at most once, later calls do nothing.
     void Start();
     bool Started() const { return started_; }
+    // Poll threads started in this process so far. The test harness uses it
+    // to see that every test starting one runs again under ThreadSanitizer.
+    static int StartsInProcess() { return startsInProcess_.load(); }
 
     // Ends polling for good: asks the thread to stop, cancels a pending
     // hand-over, joins; the cycle under way completes first. Safe on a
@@ -83,6 +86,8 @@ private:
     bool Outdated(const PollResult& result) const;
     void RefreshView();
     void ReportNoLink();
+
+    static inline std::atomic<int> startsInProcess_{0};
 
     Clock& clock_;
     PollDisplay* display_ = nullptr;

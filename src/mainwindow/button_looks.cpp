@@ -17,10 +17,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* button = static_cast<QAbstractButton*>(watched);
-        if (event->type() == QEvent::Enter && button->isEnabled()) {
+        // Only the two events concern us, and a button being destroyed is
+        // no button any more by the time its last events arrive.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Enter && type != QEvent::Leave) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button == nullptr) return false;
+        if (type == QEvent::Enter && button->isEnabled()) {
             SetSkinSection(button, SkinSection::UpDownBtn);
-        } else if (event->type() == QEvent::Leave) {
+        } else if (type == QEvent::Leave) {
             SetSkinSection(button, SkinSection::ScrollSliderH);
         }
         return false;

@@ -2,6 +2,8 @@
 #include "link/port_params.h"
 #include "link/state_block.h"
 #include "link/vlor_device.h"
+#include "liveview/live_view_state.h"
+#include "liveview/speed_range_text.h"
 #include "localisation/layout/arrange_layout.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/number_texts.h"
@@ -33,7 +35,7 @@ void TfrmMain::actOprosExecute() {
     VLORPELIX1& device = *CurrentDevice;
     const int number = device.LogicalNumber;
     StatusBar1->setPanelText(2, QStringLiteral("COM ") + QString::number(PortParams.ComNumber));
-    StatusBar1->setPanelText(3, UiTexts()[UiText::txtLogicNumber] + QString::number(number));
+    ShowLogicalNumber(*this, number);
 
     std::uint8_t out[6] = {};
     if (device.Identify(number, out) == 0) {
@@ -52,9 +54,15 @@ void TfrmMain::actOprosExecute() {
         StatusBar1->setPanelText(1, firmware + QLatin1Char('-'));
     }
 
-    if (device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out) == 0) {
-        StoreStateReading(device, DecodeStateBlock(out));
+    const bool stateRead = device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out) == 0;
+    if (stateRead) StoreStateReading(device, DecodeStateBlock(out));
+    // The speed box shows this detector's speed, never the one selected
+    // before it: drawn now from its reading, or else by the refresh after
+    // the first poll of it.
+    if (const std::optional<QString> speed = SpeedRangeText(device.SpeedIndex); stateRead && speed) {
+        stSpeed->setCaption(*speed);
     }
+    SpeedDrawn = stateRead;
     stLetter->setCaption(QString::number(device.Letter + 1));
     stAddr->setCaption(QString::number(number));
     SliderDrawn = false;

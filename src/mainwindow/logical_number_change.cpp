@@ -12,6 +12,7 @@
 #include "mainwindow/line_speed_switch.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/number_texts.h"
+#include "mainwindow/search_screens.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
 
@@ -57,6 +58,7 @@ void ShowNumberChange(TfrmMain& form, int oldNumber, int newNumber) {
     if (shownIsNumber && shown >= 0 && shown < kLogicalNumberCount) NumberBusy[static_cast<std::size_t>(shown)] = false;
     NumberBusy[static_cast<std::size_t>(newNumber)] = true;
     form.stAddr->setCaption(QString::number(newNumber));
+    ShowLogicalNumber(form, newNumber);
 
     ReplaceNumberItem(*form.cbAddress, oldNumber, newNumber);
     ReplaceNumberItem(*form.cbStepAddress, oldNumber, newNumber);

@@ -14,7 +14,6 @@
 #include <QHash>
 #include <QIcon>
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -26,18 +25,6 @@ namespace {
 using ClickHandler = void (TfrmMain::*)();
 using MouseHandler = void (TfrmMain::*)(const MouseArgs&);
 using KeyPressHandler = void (TfrmMain::*)(QChar&);
-
-// The class library shows what escapes a handler and goes on; so do we.
-template <class Call>
-void RunHandler(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        ShowMessage(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ShowMessage(QString());
-    }
-}
 
 struct Handlers {
     ClickHandler click = nullptr;
@@ -51,13 +38,13 @@ struct Handlers {
 
 template <class Sender, class Signal>
 void Bind(Sender* sender, Signal signal, TfrmMain& form, ClickHandler handler) {
-    QObject::connect(sender, signal, &form, [&form, handler] { RunHandler([&] { (form.*handler)(); }); });
+    QObject::connect(sender, signal, &form, [&form, handler] { RunShowingExceptions([&] { (form.*handler)(); }); });
 }
 
 template <class Sender, class Signal>
 void BindMouse(Sender* sender, Signal signal, TfrmMain& form, MouseHandler handler) {
     QObject::connect(sender, signal, &form,
-                     [&form, handler](const MouseArgs& e) { RunHandler([&] { (form.*handler)(e); }); });
+                     [&form, handler](const MouseArgs& e) { RunShowingExceptions([&] { (form.*handler)(e); }); });
 }
 
 void RequireEvent(bool present, const QWidget* control, const char* event) {
@@ -94,7 +81,7 @@ void ConnectEvents(W* control, TfrmMain& form, const Handlers& h) {
     if (h.keyPress) {
         if constexpr (std::is_same_v<W, EditBox>) {
             control->setKeyPressHandler([&form, handler = h.keyPress](QChar& key) {
-                RunHandler([&] { (form.*handler)(key); });
+                RunShowingExceptions([&] { (form.*handler)(key); });
             });
         } else {
             RequireEvent(false, control, "key-press");
@@ -586,7 +573,7 @@ void BuildUstSegments(TfrmMain& form) {
         segment->setPenVisible(false);
         segment->setBrushColor(ToQColor(SegmentDesignColour(order)));
         QObject::connect(segment, &Shape::mouseDown, &form, [&form](const MouseArgs& e) {
-            RunHandler([&] { form.shUst1MouseDown(e); });
+            RunShowingExceptions([&] { form.shUst1MouseDown(e); });
         });
         form.UstSegments[static_cast<std::size_t>(order - 1)] = segment;
     }

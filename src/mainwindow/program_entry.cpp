@@ -9,7 +9,6 @@
 
 #include <QApplication>
 
-#include <exception>
 
 namespace vellora {
 
@@ -33,10 +32,8 @@ int RunProgram(int argc, char** argv, const Branding& branding) {
         // The way out without the close handler (the application ended by
         // the program itself) lets go of the line here.
         ShutDown();
-    } catch (const std::exception& e) {
-        ShowMessage(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowMessage(QString());
+        ShowEscapedException();
     }
     ShutDown();
     return 0;

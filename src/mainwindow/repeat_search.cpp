@@ -10,7 +10,9 @@
 namespace vellora {
 
 void TfrmMain::btReSearchClick() {
-    Settings().Write(SettingKey::ReSearch, 1);
+    // Without the flag the new instance would make a normal start, asking
+    // what this one was told; the settings file has reported the failure.
+    if (!Settings().Write(SettingKey::ReSearch, 1)) return;
     if (CurrentRestarter().StartAgain()) {
         close();
         return;

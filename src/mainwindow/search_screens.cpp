@@ -37,6 +37,10 @@ void ShowModelName(TfrmMain& form, std::uint8_t typeCode) {
     }
 }
 
+void ShowLogicalNumber(TfrmMain& form, int number) {
+    form.StatusBar1->setPanelText(3, UiTexts()[UiText::txtLogicNumber] + QString::number(number));
+}
+
 void TakeIdentity(TfrmMain& form, std::uint8_t typeCode) {
     if (ModelGroupOf(typeCode) == ModelGroup::None) return;
     ShowModelName(form, typeCode);

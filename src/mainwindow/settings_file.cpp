@@ -28,18 +28,27 @@ bool SettingsFile::Exists() const {
     return ini_.Exists();
 }
 
-int SettingsFile::Read(SettingKey key) const {
+namespace {
+
+int ValueOf(const IniContents& contents, SettingKey key) {
     const SettingKeyInfo& info = InfoOf(key);
-    return ini_.ReadInteger(info.section, info.key, info.defaultValue);
+    return contents.ReadInteger(info.section, info.key, info.defaultValue);
+}
+
+}  // namespace
+
+int SettingsFile::Read(SettingKey key) const {
+    return ValueOf(ini_.Contents(), key);
 }
 
 StoredSettings SettingsFile::ReadAll() const {
+    const IniContents contents = ini_.Contents();
     StoredSettings settings;
-    settings.searchType = Read(SettingKey::SearchType);
-    settings.showSearchDialog = Read(SettingKey::ShowSearchDialog);
-    settings.language = Read(SettingKey::Language);
-    settings.reSearch = Read(SettingKey::ReSearch);
-    settings.comNumber = Read(SettingKey::ComNumber);
+    settings.searchType = ValueOf(contents, SettingKey::SearchType);
+    settings.showSearchDialog = ValueOf(contents, SettingKey::ShowSearchDialog);
+    settings.language = ValueOf(contents, SettingKey::Language);
+    settings.reSearch = ValueOf(contents, SettingKey::ReSearch);
+    settings.comNumber = ValueOf(contents, SettingKey::ComNumber);
     return settings;
 }
 

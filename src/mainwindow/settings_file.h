@@ -50,6 +50,7 @@ public:
     bool Exists() const;
 
     int Read(SettingKey key) const;
+    // All five from one reading of the file.
     StoredSettings ReadAll() const;
     // Writes the value in decimal; returns whether it reached the file.
     bool Write(SettingKey key, int value);

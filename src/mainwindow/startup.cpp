@@ -12,8 +12,10 @@
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
 #include "mainwindow/version_check.h"
+#include "platform/message_sink.h"
 #include "platform/widgets/docking.h"
 
+#include <functional>
 #include <memory>
 
 // What the main window does while it is created, resized and closed.
@@ -82,24 +84,36 @@ void ConstructMainWindowState() {
 }
 
 void TfrmMain::FormCreate() {
-    NumberBusy.fill(false);
-    if (Settings().Exists()) {
-        StartFromSettings(*this);
-    } else {
-        ShowFirstLaunchPrompt(*this);
-    }
-    CreateDeviceRecord();
-    cbAddress->clearFocus();
-    cbStepAddress->clearFocus();
-    lbUst2->setCaption(UiTexts()[UiText::txtLevelHint]);
-    lbTres2->setCaption(UiTexts()[UiText::txtThresholdHint]);
-    StatusBar1->setPanelText(5, UiTexts()[UiText::txtFirmName]);
-    // Every start leaves the flag cleared; on a first launch this creates the file.
-    Settings().Write(SettingKey::ReSearch, 0);
-    RunVersionCheck(*this);
-    ShapeBarGraphSegments(*this);
-    Image2->show();
-    PlaceThresholdLines(*this);
+    // Each step on its own: what one of them throws is shown, and the start
+    // goes on with the next, so that the window always gets its device
+    // record, its texts and its bar graph.
+    const std::function<void()> steps[] = {
+        [this] {
+            NumberBusy.fill(false);
+            if (Settings().Exists()) {
+                StartFromSettings(*this);
+            } else {
+                ShowFirstLaunchPrompt(*this);
+            }
+        },
+        [] { CreateDeviceRecord(); },
+        [this] {
+            cbAddress->clearFocus();
+            cbStepAddress->clearFocus();
+            lbUst2->setCaption(UiTexts()[UiText::txtLevelHint]);
+            lbTres2->setCaption(UiTexts()[UiText::txtThresholdHint]);
+            StatusBar1->setPanelText(5, UiTexts()[UiText::txtFirmName]);
+        },
+        // Every start leaves the flag cleared; on a first launch this creates the file.
+        [] { Settings().Write(SettingKey::ReSearch, 0); },
+        [this] { RunVersionCheck(*this); },
+        [this] { ShapeBarGraphSegments(*this); },
+        [this] {
+            Image2->show();
+            PlaceThresholdLines(*this);
+        },
+    };
+    for (const auto& step : steps) RunShowingExceptions(step);
 }
 
 void TfrmMain::FormResize() {

@@ -128,6 +128,7 @@ std::string PortOpenFailureText(int comNumber, const std::string& device, int er
     if (device.empty()) return port + ": no such port.";
     std::string text = port + " (" + device + ") cannot be opened: ";
     if (error == EWOULDBLOCK || error == EBUSY) return text + "it is in use by another program.";
+    if (error == ENOTTY) return text + "it is no serial port (not a terminal).";
     text += std::strerror(error);
     text += '.';
     if (error == EACCES) {

@@ -5,14 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vellora {
 namespace {
@@ -76,12 +81,19 @@ struct Line {
     qsizetype contentEnd = 0;  // before the line break
     qsizetype end = 0;         // after the line break
     enum Kind { Other, Blank, Section, Key } kind = Other;
-    QString name;              // of a section or a key
+    qsizetype nameBegin = 0;   // of a section or a key, decoded only when
+    qsizetype nameSize = 0;    // looked at: most lines of a file never are
     qsizetype valueBegin = 0;  // of a key line
 };
 
+void SetName(Line& line, QByteArrayView contents, QByteArrayView name) {
+    line.nameBegin = name.data() - contents.data();
+    line.nameSize = name.size();
+}
+
 std::vector<Line> SplitLines(QByteArrayView contents) {
     std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(contents.count('\n')) + 1);
     qsizetype pos = contents.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
     while (pos < contents.size()) {
         Line line;
@@ -99,10 +111,10 @@ std::vector<Line> SplitLines(QByteArrayView contents) {
             line.kind = Line::Section;
             QByteArrayView name = trimmed.sliced(1);
             if (qsizetype close = name.indexOf(']'); close >= 0) name = name.first(close);
-            line.name = DecodeText(TrimBlanks(name));
+            SetName(line, contents, TrimBlanks(name));
         } else if (qsizetype equals = content.indexOf('='); equals >= 0) {
             line.kind = Line::Key;
-            line.name = DecodeText(TrimBlanks(content.first(equals)));
+            SetName(line, contents, TrimBlanks(content.first(equals)));
             line.valueBegin = line.begin + equals + 1;
             while (line.valueBegin < line.contentEnd && IsBlank(contents[line.valueBegin])) {
                 ++line.valueBegin;
@@ -121,16 +133,20 @@ struct Location {
     std::optional<std::size_t> key;      // the first key of that name in it
 };
 
-Location Locate(const std::vector<Line>& lines, QStringView section, QStringView key) {
+bool HasName(QByteArrayView contents, const Line& line, QStringView name) {
+    return SameName(DecodeText(contents.sliced(line.nameBegin, line.nameSize)), name);
+}
+
+Location Locate(QByteArrayView contents, const std::vector<Line>& lines, QStringView section, QStringView key) {
     Location at;
     for (std::size_t i = 0; i < lines.size() && !at.section; ++i) {
-        if (lines[i].kind == Line::Section && SameName(lines[i].name, section)) at.section = i;
+        if (lines[i].kind == Line::Section && HasName(contents, lines[i], section)) at.section = i;
     }
     if (!at.section) return at;
     for (at.sectionEnd = *at.section + 1;
          at.sectionEnd < lines.size() && lines[at.sectionEnd].kind != Line::Section; ++at.sectionEnd) {
         const Line& line = lines[at.sectionEnd];
-        if (!at.key && line.kind == Line::Key && SameName(line.name, key)) at.key = at.sectionEnd;
+        if (!at.key && line.kind == Line::Key && HasName(contents, line, key)) at.key = at.sectionEnd;
     }
     return at;
 }
@@ -152,6 +168,99 @@ std::optional<QByteArray> ReadContents(const QString& path) {
     if (!file.exists()) return QByteArray();
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
+}
+
+// Whether a write may replace what stands at the path: nothing, or a regular
+// file (not a link to one) with a write bit that this user may write and
+// that is small enough to be a settings file. Root's access() says yes to
+// every file, hence the test of the mode bits.
+bool MayReplace(const QByteArray& path, const struct stat& st) {
+    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::access(path.constData(), W_OK) == 0 &&
+           st.st_size <= kMaxIniFileBytes;
+}
+
+enum class Existing { None, Replaceable, Untouchable };
+
+Existing Inspect(const QByteArray& path, struct stat& st) {
+    if (::lstat(path.constData(), &st) != 0) return errno == ENOENT ? Existing::None : Existing::Untouchable;
+    return MayReplace(path, st) ? Existing::Replaceable : Existing::Untouchable;
+}
+
+// The bytes a rewrite starts from: empty for a missing file, nothing when the
+// file may not be replaced or cannot be read. Opened without following a link
+// and checked again on the descriptor, so a file swapped meanwhile is not read.
+std::optional<QByteArray> ReadForRewrite(const QByteArray& path) {
+    struct stat st {};
+    const Existing existing = Inspect(path, st);
+    if (existing == Existing::None) return QByteArray();
+    if (existing == Existing::Untouchable) return std::nullopt;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat opened {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+        S_ISREG(opened.st_mode) && opened.st_size <= kMaxIniFileBytes) {
+        QByteArray read(static_cast<qsizetype>(opened.st_size) + 1, Qt::Uninitialized);
+        qsizetype total = 0;
+        for (;;) {
+            const ssize_t r = ::read(fd, read.data() + total, static_cast<size_t>(read.size() - total));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) {
+                if (r == 0) bytes = read.first(total);
+                break;
+            }
+            total += r;
+            // Grew since fstat: whatever it holds now, it is no settings file.
+            if (total == read.size()) break;
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t r = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        done += r;
+    }
+    return true;
+}
+
+// Writes a temporary file beside the target and renames it over it, so that
+// readers see the old file or the new one, never half of it. The new file
+// takes the old one's mode and, where we may, its owner; a file made new gets
+// the mode the umask allows. The rename replaces a link put there meanwhile
+// rather than write through it.
+bool ReplaceFile(const QByteArray& path, const QByteArray& contents) {
+    struct stat st {};
+    const Existing existing = Inspect(path, st);
+    if (existing == Existing::Untouchable) return false;
+
+    static std::atomic<unsigned> serial{0};
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(serial++);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+
+    bool ok = true;
+    if (existing == Existing::Replaceable) {
+        // Root rewriting a user's file gives it back to that user; anyone
+        // else may only give it the owner it has already.
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::geteuid() == 0) ok = false;
+        ok = ::fchmod(fd, st.st_mode & 07777) == 0 && ok;
+    }
+    ok = ok && WriteAll(fd, contents) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), path.constData()) == 0;
+    if (!ok) ::unlink(temporary.constData());
+    return ok;
 }
 
 }  // namespace
@@ -247,15 +356,24 @@ std::optional<double> ParseIniFloat(QStringView text) {
     return value;
 }
 
-std::optional<QString> FindIniValue(const QByteArray& contents, QStringView section,
-                                    QStringView key) {
-    const std::vector<Line> lines = SplitLines(contents);
-    const Location at = Locate(lines, section, key);
+struct IniContents::Lines {
+    std::vector<Line> lines;
+};
+
+IniContents::IniContents(QByteArray bytes)
+    : bytes_(std::move(bytes)), lines_(std::make_unique<Lines>(Lines{SplitLines(bytes_)})) {}
+IniContents::~IniContents() = default;
+IniContents::IniContents(IniContents&&) noexcept = default;
+IniContents& IniContents::operator=(IniContents&&) noexcept = default;
+
+std::optional<QString> IniContents::Find(QStringView section, QStringView key) const {
+    const std::vector<Line>& lines = lines_->lines;
+    const Location at = Locate(bytes_, lines, section, key);
     if (!at.key) return std::nullopt;
 
     const Line& line = lines[*at.key];
     QByteArrayView value =
-        TrimBlanks(QByteArrayView(contents).sliced(line.valueBegin, line.contentEnd - line.valueBegin));
+        TrimBlanks(QByteArrayView(bytes_).sliced(line.valueBegin, line.contentEnd - line.valueBegin));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.sliced(1, value.size() - 2);
@@ -263,12 +381,23 @@ std::optional<QString> FindIniValue(const QByteArray& contents, QStringView sect
     return DecodeText(value);
 }
 
-QByteArray WithIniValue(const QByteArray& contents, QStringView section, QStringView key,
-                        QStringView value) {
-    const std::vector<Line> lines = SplitLines(contents);
-    const Location at = Locate(lines, section, key);
-    const QByteArray lineBreak = LineBreakOf(contents);
-    QByteArray result = contents;
+QString IniContents::ReadString(QStringView section, QStringView key, const QString& fallback) const {
+    return Find(section, key).value_or(fallback);
+}
+
+int IniContents::ReadInteger(QStringView section, QStringView key, int fallback) const {
+    return ParseIniInteger(ReadString(section, key, QString())).value_or(fallback);
+}
+
+double IniContents::ReadFloat(QStringView section, QStringView key, double fallback) const {
+    return ParseIniFloat(ReadString(section, key, QString())).value_or(fallback);
+}
+
+QByteArray IniContents::WithValue(QStringView section, QStringView key, QStringView value) const {
+    const std::vector<Line>& lines = lines_->lines;
+    const Location at = Locate(bytes_, lines, section, key);
+    const QByteArray lineBreak = LineBreakOf(bytes_);
+    QByteArray result = bytes_;
 
     if (at.key) {
         const Line& line = lines[*at.key];
@@ -291,24 +420,36 @@ QByteArray WithIniValue(const QByteArray& contents, QStringView section, QString
     return result;
 }
 
+std::optional<QString> FindIniValue(const QByteArray& contents, QStringView section,
+                                    QStringView key) {
+    return IniContents(contents).Find(section, key);
+}
+
+QByteArray WithIniValue(const QByteArray& contents, QStringView section, QStringView key,
+                        QStringView value) {
+    return IniContents(contents).WithValue(section, key, value);
+}
+
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
 bool IniFile::Exists() const {
     return QFileInfo(path_).isFile();
 }
 
+IniContents IniFile::Contents() const {
+    return IniContents(ReadContents(path_).value_or(QByteArray()));
+}
+
 QString IniFile::ReadString(QStringView section, QStringView key, const QString& fallback) const {
-    const std::optional<QByteArray> contents = ReadContents(path_);
-    if (!contents) return fallback;
-    return FindIniValue(*contents, section, key).value_or(fallback);
+    return Contents().ReadString(section, key, fallback);
 }
 
 int IniFile::ReadInteger(QStringView section, QStringView key, int fallback) const {
-    return ParseIniInteger(ReadString(section, key, QString())).value_or(fallback);
+    return Contents().ReadInteger(section, key, fallback);
 }
 
 double IniFile::ReadFloat(QStringView section, QStringView key, double fallback) const {
-    return ParseIniFloat(ReadString(section, key, QString())).value_or(fallback);
+    return Contents().ReadFloat(section, key, fallback);
 }
 
 bool IniFile::WriteString(QStringView section, QStringView key, QStringView value) {
@@ -317,14 +458,9 @@ bool IniFile::WriteString(QStringView section, QStringView key, QStringView valu
         return false;
     }
     // An existing file we cannot read must not be replaced by one holding only our line.
-    const std::optional<QByteArray> contents = ReadContents(path_);
+    const std::optional<QByteArray> contents = ReadForRewrite(QFile::encodeName(path_));
     const bool stored = contents && Store(WithIniValue(*contents, section, key, value));
-    if (stored) {
-        failureReported_ = false;
-    } else if (!failureReported_) {
-        failureReported_ = true;
-        ShowMessage(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path_)));
-    }
+    NoteOutcome(stored);
     return stored;
 }
 
@@ -332,10 +468,17 @@ bool IniFile::WriteInteger(QStringView section, QStringView key, int value) {
     return WriteString(section, key, QString::number(value));
 }
 
+void IniFile::NoteOutcome(bool stored) {
+    if (stored) {
+        failureReported_ = false;
+    } else if (!failureReported_) {
+        failureReported_ = true;
+        ShowMessage(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path_)));
+    }
+}
+
 bool IniFile::Store(const QByteArray& contents) const {
-    QSaveFile file(path_);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() &&
-           file.commit();
+    return ReplaceFile(QFile::encodeName(path_), contents);
 }
 
 }  // namespace vellora

@@ -4,22 +4,60 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
 namespace vellora {
+
+// The bytes of an INI file as read at one moment, split into lines once, so
+// that a batch of reads costs one pass over the file however many keys it
+// looks up.
+class IniContents {
+public:
+    explicit IniContents(QByteArray bytes = {});
+    ~IniContents();
+    IniContents(IniContents&&) noexcept;
+    IniContents& operator=(IniContents&&) noexcept;
+
+    const QByteArray& Bytes() const { return bytes_; }
+
+    // The value with blanks around it and one pair of enclosing quotes
+    // removed; nothing when the key is missing.
+    std::optional<QString> Find(QStringView section, QStringView key) const;
+    QString ReadString(QStringView section, QStringView key, const QString& fallback) const;
+    // Decimal or "0x" hexadecimal (see ParseIniInteger); `fallback` when the
+    // key is missing or its value is no such number.
+    int ReadInteger(QStringView section, QStringView key, int fallback) const;
+    // A decimal number with "." or "," as separator (see ParseIniFloat).
+    double ReadFloat(QStringView section, QStringView key, double fallback) const;
+
+    // These bytes with `key` in `section` set to `value`.
+    QByteArray WithValue(QStringView section, QStringView key, QStringView value) const;
+
+private:
+    struct Lines;
+
+    QByteArray bytes_;
+    std::unique_ptr<Lines> lines_;
+};
 
 // A small INI file reader and writer with the class library's TIniFile
 // behaviour the program relies on:
 //  - section and key names match case-insensitively; the first matching
 //    section and, within it, the first matching key count;
 //  - every read goes to the file (another process may have changed it);
-//    a missing or unreadable file reads as empty;
+//    a missing or unreadable file reads as empty; Contents() reads it once
+//    for a batch of keys;
 //  - names and values are read whether a line holds them in UTF-8 or in
 //    Windows-1251; what is written new is UTF-8;
 //  - a write replaces only the value of its own line, or adds one line (and a
 //    section header when the section is missing), and keeps every other byte;
 //    it is in the file (temporary file, then rename) before the call returns,
 //    and the first write creates the file;
+//  - a write only ever replaces a regular file of at most kMaxIniFileBytes
+//    that has a write bit, keeping its mode; a symbolic link, anything else
+//    in its place, a read-only or an oversized file is left alone (also when
+//    running as root);
 //  - a failed write leaves the file as it was and is reported through
 //    ShowMessage, once until a write succeeds again; the caller goes on.
 class IniFile {
@@ -29,13 +67,11 @@ public:
     const QString& Path() const { return path_; }
     bool Exists() const;
 
-    // The value with blanks around it and one pair of enclosing quotes removed;
-    // `fallback` when the key is missing.
+    // The file as it is now; empty when it is missing or unreadable.
+    IniContents Contents() const;
+    // One key each, read from the file as it is now (see IniContents).
     QString ReadString(QStringView section, QStringView key, const QString& fallback) const;
-    // Decimal or "0x" hexadecimal (see ParseIniInteger); `fallback` when the
-    // key is missing or its value is no such number.
     int ReadInteger(QStringView section, QStringView key, int fallback) const;
-    // A decimal number with "." or "," as separator (see ParseIniFloat).
     double ReadFloat(QStringView section, QStringView key, double fallback) const;
 
     // Return whether the value reached the file. Names must not contain line
@@ -46,6 +82,7 @@ public:
 
 private:
     bool Store(const QByteArray& contents) const;
+    void NoteOutcome(bool stored);
 
     QString path_;
     bool failureReported_ = false;
@@ -68,6 +105,10 @@ std::optional<QString> FindIniValue(const QByteArray& contents, QStringView sect
 // The file's bytes with `key` in `section` set to `value`.
 QByteArray WithIniValue(const QByteArray& contents, QStringView section, QStringView key,
                         QStringView value);
+
+// A settings file is a few hundred bytes; one far larger is not ours to
+// rewrite (and every rewrite would copy all of it).
+inline constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
 
 // Windows-1251 to Unicode and back, for the Cyrillic names of older files.
 QString DecodeWindows1251(QByteArrayView bytes);

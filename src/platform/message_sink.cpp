@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 
 namespace vellora {
 namespace {
@@ -47,6 +48,16 @@ MessageSink* SetMessageSink(MessageSink* sink) {
 
 void ShowMessage(const QString& text) {
     CurrentMessageSink().Show(text);
+}
+
+void ShowEscapedException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowMessage(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowMessage(QString());
+    }
 }
 
 }  // namespace vellora

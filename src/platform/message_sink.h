@@ -26,4 +26,20 @@ MessageSink* SetMessageSink(MessageSink* sink);
 // thread and the call returns at once.
 void ShowMessage(const QString& text);
 
+// How the program shows an exception that escaped a handler, as the class
+// library did: its message in a message box, and the program goes on. Call
+// it inside a catch block.
+void ShowEscapedException();
+
+// Runs `call` as the class library runs an event handler: what it throws is
+// shown (ShowEscapedException) and the caller goes on.
+template <class Call>
+void RunShowingExceptions(Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        ShowEscapedException();
+    }
+}
+
 }  // namespace vellora

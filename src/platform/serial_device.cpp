@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vellora {
@@ -70,10 +71,21 @@ SerialDevice::~SerialDevice() { Close(); }
 
 int SerialDevice::Open(const std::string& path) {
     Close();
+    // A comN link may lead anywhere. Only a terminal is a serial line: a
+    // regular file or a pipe opened read-write would take the frames as data.
+    // Checked before the open, so that nothing else is even opened, and
+    // again on the descriptor, in case the path changed in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    if (!S_ISCHR(st.st_mode)) return ENOTTY;
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno;
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || !::isatty(fd)) {
+        ::close(fd);
+        return ENOTTY;
+    }
     // flock keeps out every process that asks, root included; TIOCEXCL also
-    // those that do not ask. A device that is no terminal has no TIOCEXCL.
+    // those that do not ask.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);

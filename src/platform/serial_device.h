@@ -47,7 +47,9 @@ public:
     SerialDevice& operator=(const SerialDevice&) = delete;
 
     // Opens the device exclusively (flock and TIOCEXCL). Returns 0 or the errno
-    // of the failure; EWOULDBLOCK/EBUSY mean that someone else holds it.
+    // of the failure; EWOULDBLOCK/EBUSY mean that someone else holds it, and
+    // ENOTTY that the path is no terminal (a file, a pipe, /dev/null, a
+    // folder), which is never opened for writing.
     int Open(const std::string& path);
     // Raw 8-bit mode with the given speed, parity, stop bits and time-out.
     // Failures are ignored: a device that refuses a setting keeps its own.

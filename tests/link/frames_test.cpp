@@ -72,16 +72,59 @@ TEST(CheckReply, NeedsBothTheCrcAndTheReplyCode) {
     for (const auto& c : cases) EXPECT_EQ(CheckReply(c.reply, c.expectedCode), c.result) << c.what;
 }
 
-// Whatever eight bytes come back, the answer is 0 exactly for a good frame
-// with the right code, and -2 otherwise.
-TEST(CheckReply, AnyEightBytesGiveZeroOrMinusTwo) {
+// The line's CRC-8 computed bit by bit (reflected polynomial 0x8C), apart
+// from the program's table.
+std::uint8_t BitwiseCrc8(const std::uint8_t* data, std::size_t length) {
+    std::uint8_t crc = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const bool feedback = ((crc ^ (data[i] >> bit)) & 1) != 0;
+            crc = static_cast<std::uint8_t>(crc >> 1);
+            if (feedback) crc ^= 0x8C;
+        }
+    }
+    return crc;
+}
+
+// Random replies, each made to be good or bad in a known way: the expected
+// answer comes from how the reply was made, not from the rule under test.
+TEST(CheckReply, RandomRepliesGiveWhatTheyWereMadeToGive) {
+    constexpr std::uint8_t kCode = 0x42;
     std::mt19937 random(7);
+    auto byte = [&random] { return static_cast<std::uint8_t>(random()); };
+    auto sealed = [](ReplyFrame reply) {
+        reply[7] = BitwiseCrc8(reply.data(), 7);
+        return reply;
+    };
     for (int i = 0; i < 100000; ++i) {
         ReplyFrame reply;
-        for (auto& b : reply) b = static_cast<std::uint8_t>(random());
-        if (i % 4 == 0) reply[7] = Crc8(reply.data(), 7);
-        const bool good = Crc8(reply.data(), 7) == reply[7] && reply[1] == 0x42;
-        ASSERT_EQ(CheckReply(reply, 0x42), good ? 0 : -2);
+        for (auto& b : reply) b = byte();
+        reply[1] = kCode;
+        reply = sealed(reply);  // a good reply, from any number, with any data
+        int expected = 0;
+        switch (i % 4) {
+        case 0:
+            break;
+        case 1:  // one bit lost on the line, anywhere but the unchecked number
+            reply[1 + random() % 7] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+            expected = -2;
+            break;
+        case 2: {  // a sound frame answering another command
+            std::uint8_t other = byte();
+            if (other == kCode) other ^= 0x01;
+            reply[1] = other;
+            reply = sealed(reply);
+            expected = -2;
+            break;
+        }
+        case 3: {  // noise: eight bytes whose last is not their CRC
+            const std::uint8_t wrong = static_cast<std::uint8_t>(1 + random() % 255);
+            reply[7] ^= wrong;
+            expected = -2;
+            break;
+        }
+        }
+        ASSERT_EQ(CheckReply(reply, kCode), expected) << "case " << i;
     }
 }
 

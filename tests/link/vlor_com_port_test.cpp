@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <QTemporaryDir>
 
 #include "link/vlor_com_port.h"
 #include "sim/pty.h"
@@ -77,6 +85,64 @@ TEST(LinePort, PortWithoutDeviceFailsEveryOperation) {
         EXPECT_EQ(port.ReadPort(frame, count), -1);
         EXPECT_EQ(count, 0u);
     }
+}
+
+// What a comN link can lead to besides a serial line. Each must be refused
+// before a frame is written, and keep its bytes.
+TEST(LinePort, RefusesEveryTargetThatIsNoTerminal) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    const std::string content = "settings the search must not overwrite\n";
+    std::ofstream(root + "/file") << content;
+    ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
+    ::mkdir((root + "/folder").c_str(), 0700);
+    ::symlink((root + "/file").c_str(), (root + "/link-to-file").c_str());
+    // Reading the pipe's other end shows whether anything was written into it.
+    const int fifoReader = ::open((root + "/fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fifoReader, 0);
+
+    struct Case {
+        std::string target;
+        bool holdsContent;
+    } cases[] = {
+        {root + "/file", true},
+        {root + "/link-to-file", true},
+        {root + "/fifo", false},
+        {"/dev/null", false},
+        {root + "/folder", false},
+    };
+    for (const auto& c : cases) {
+        const std::string com = root + "/com9";
+        std::filesystem::remove(com);
+        ASSERT_EQ(::symlink(c.target.c_str(), com.c_str()), 0);
+        VLORComPort port;
+        PortParamRecord params;
+        params.Path = com;
+        params.ComNumber = 9;
+        params.TimeoutMs = 20;
+        port.ApplyPortParams(params);
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(port.OpenPort(), -1) << c.target;
+        const std::string report = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(report.find("COM9 (" + com), std::string::npos) << report;
+        EXPECT_NE(report.find("not a terminal"), std::string::npos) << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+        EXPECT_FALSE(port.IsOpen());
+
+        const std::uint8_t frame[4] = {0xAA, 0x09, 0x05, 0x3F};
+        std::uint32_t count = 4;
+        EXPECT_EQ(port.WritePort(frame, count), -1) << c.target;
+        if (c.holdsContent) {
+            std::ifstream in(c.target);
+            const std::string after{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_EQ(after, content) << c.target;
+        }
+    }
+    char leaked[8];
+    EXPECT_LE(::read(fifoReader, leaked, sizeof leaked), 0) << "a frame went into the pipe";
+    ::close(fifoReader);
 }
 
 TEST(LinePort, ShortReadFailsWithTheCountAndKeepsTheBytes) {

@@ -22,7 +22,10 @@ QStringList ItemsOf(const QComboBox* box) {
     return items;
 }
 
-TEST_F(StartupTest, FindsTheDetectorsOfTheFirstPortThatHasAnyAndSelectsTheLowest) {
+// A search that finds a detector starts the poll thread.
+class AutomaticSearchThreadTest : public StartupTest {};
+
+TEST_F(AutomaticSearchThreadTest, FindsTheDetectorsOfTheFirstPortThatHasAnyAndSelectsTheLowest) {
     sim::SimLine& empty = dir.AddLine(1);
     sim::SimLine& line = dir.AddLine(2);
     sim::SimLine& never = dir.AddLine(5);
@@ -88,7 +91,7 @@ TEST_F(StartupTest, FindsTheDetectorsOfTheFirstPortThatHasAnyAndSelectsTheLowest
     EXPECT_FALSE(form.Timer_Letter->enabled());
 }
 
-TEST_F(StartupTest, OneDetectorFoundShowsTheOneDetectorHint) {
+TEST_F(AutomaticSearchThreadTest, OneDetectorFoundShowsTheOneDetectorHint) {
     sim::SimLine& line = dir.AddLine(1);
     line.AnswerVacantNumbers(kNoModel);
     line.AddDetector(0, 41);
@@ -113,9 +116,10 @@ struct AcceptanceCase {
     bool found;
 };
 
-class SearchAcceptance : public StartupTest, public ::testing::WithParamInterface<AcceptanceCase> {};
+class SearchAcceptanceThreadTest : public StartupTest,
+                                   public ::testing::WithParamInterface<AcceptanceCase> {};
 
-TEST_P(SearchAcceptance, GoesByTheTypeCode) {
+TEST_P(SearchAcceptanceThreadTest, GoesByTheTypeCode) {
     const AcceptanceCase& c = GetParam();
     sim::SimLine& line = dir.AddLine(1);
     line.AnswerVacantNumbers(kNoModel);
@@ -135,7 +139,7 @@ TEST_P(SearchAcceptance, GoesByTheTypeCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TypeCodes, SearchAcceptance,
+    TypeCodes, SearchAcceptanceThreadTest,
     ::testing::Values(AcceptanceCase{"CurrentSeries", 45, false, true},
                       AcceptanceCase{"SecondSeries", 31, false, true},
                       AcceptanceCase{"Unnamed", 35, false, true},
@@ -176,7 +180,7 @@ TEST_F(StartupTest, ATransmitterAloneGetsTheTransmitterOnlyView) {
     EXPECT_EQ(form.stLetter->caption(), QStringLiteral("7"));
 }
 
-TEST_F(StartupTest, StopAfterTheFirstFindSendsNothingMoreAndSelectsIt) {
+TEST_F(AutomaticSearchThreadTest, StopAfterTheFirstFindSendsNothingMoreAndSelectsIt) {
     sim::SimLine& line = dir.AddLine(1);
     line.AnswerVacantNumbers(kNoModel);
     line.AddDetector(2, 43);

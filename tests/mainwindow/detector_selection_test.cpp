@@ -1,6 +1,8 @@
 #include "mainwindow/startup_fixture.h"
 
 #include "link/frames.h"
+#include "link/state_block.h"
+#include "liveview/speed_range_text.h"
 #include "platform/widgets/control.h"
 
 namespace vellora::startup_test {
@@ -58,6 +60,35 @@ TEST_F(SelectionTest, PickingADetectorReadsItsIdentityFirmwareAndState) {
     EXPECT_EQ(form->stAddr->caption(), QStringLiteral("7"));
     EXPECT_FALSE(SliderDrawn);
     EXPECT_EQ(clock.pauses, std::vector<std::int64_t>{100});
+}
+
+TEST_F(SelectionTest, PickingADetectorShowsItsOwnSpeed) {
+    // Detector 3 crosses at up to 10 m/s and is shown; 7 at up to 1 m/s.
+    line.Update(3, [](sim::Detector& d) { d.state.speedIndex = 0; });
+    line.Update(7, [](sim::Detector& d) { d.state.speedIndex = 2; });
+    struct Case {
+        const char* what;
+        bool stateReadFails;
+    } cases[] = {{"from the selection's own reading", false},
+                 {"from the first poll when that reading failed", true}};
+    for (const Case& c : cases) {
+        Pick(0);
+        form->RefreshView();
+        ASSERT_EQ(form->stSpeed->caption(), SpeedRangeText(0)) << c.what;
+        if (c.stateReadFails) line.InjectFault(7, sim::Fault::BadCrc().OnlyFor(frame::kReadBlock));
+
+        Pick(1);
+        if (c.stateReadFails) {
+            EXPECT_EQ(CurrentDevice->SpeedIndex, 0) << "the record still holds detector 3's speed";
+            line.ClearFaults();
+            // A poll of 7 stores its reading, then the view refreshes.
+            std::uint8_t out[6] = {};
+            ASSERT_EQ(CurrentDevice->ReadBlock(7, frame::kStateBlock, frame::kNormalReading, out), 0);
+            StoreStateReading(*CurrentDevice, DecodeStateBlock(out));
+        }
+        form->RefreshView();
+        EXPECT_EQ(form->stSpeed->caption(), SpeedRangeText(2)) << c.what;
+    }
 }
 
 TEST_F(SelectionTest, ASelectionMadeByCodeReadsNothing) {

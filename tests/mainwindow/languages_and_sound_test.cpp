@@ -170,9 +170,11 @@ struct EndToEndCase {
     friend void PrintTo(const EndToEndCase& c, std::ostream* os) { *os << c.what; }
 };
 
-class FirstLaunchToTheMainScreen : public LanguagesAndSound, public ::testing::WithParamInterface<EndToEndCase> {};
+// The search at its end starts the poll thread.
+class FirstLaunchToTheMainScreenThreadTest : public LanguagesAndSound,
+                                              public ::testing::WithParamInterface<EndToEndCase> {};
 
-TEST_P(FirstLaunchToTheMainScreen, ChoosesTheLanguageSearchesOnceAndPollsAt19200) {
+TEST_P(FirstLaunchToTheMainScreenThreadTest, ChoosesTheLanguageSearchesOnceAndPollsAt19200) {
     const EndToEndCase& c = GetParam();
     sim::SimLine& line = dir.AddLine(1);
     line.AnswerVacantNumbers(kNoModel);
@@ -218,7 +220,7 @@ TEST_P(FirstLaunchToTheMainScreen, ChoosesTheLanguageSearchesOnceAndPollsAt19200
     EXPECT_EQ(line.LineBaud(), 19200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunchToTheMainScreen,
+INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunchToTheMainScreenThreadTest,
                          ::testing::Values(EndToEndCase{"English", 1, 0, "image\\28flag_great_britain.bmp",
                                                         "About sensor", "Run", "Assign"},
                                            EndToEndCase{"Russian", 0, 1, "image\\28flag_russia.bmp",
@@ -373,7 +375,9 @@ private:
     AlarmSound* previous_;
 };
 
-TEST_F(LanguagesAndSound, WithTheSoundOnTheAlarmOfThePolledDetectorIsHeard) {
+class LanguagesAndSoundThreadTest : public LanguagesAndSound {};
+
+TEST_F(LanguagesAndSoundThreadTest, WithTheSoundOnTheAlarmOfThePolledDetectorIsHeard) {
     ResetLiveViewState();
     RecordingAlarmSound sound;
     sim::SimLine& line = dir.AddLine(1);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace vellora::change_test {
@@ -229,7 +230,10 @@ void ServeHandOversFor(std::chrono::milliseconds span) {
     }
 }
 
-TEST_F(LogicalNumberChangeTest, NoPollFallsInsideTheChange) {
+// The poll thread runs in these.
+class LogicalNumberChangeThreadTest : public LogicalNumberChangeTest {};
+
+TEST_F(LogicalNumberChangeThreadTest, NoPollFallsInsideTheChange) {
     FoundThreeAndSeven(0);
     ShortenedClock shortened;
     SetMainThreadClock(&shortened);
@@ -259,6 +263,45 @@ TEST_F(LogicalNumberChangeTest, NoPollFallsInsideTheChange) {
     ASSERT_GT(log.size(), duringEnd);
     EXPECT_EQ(log.back().request.Number(), 0);
     EXPECT_TRUE(log.back().request.IsReadBlock());
+}
+
+TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
+    FoundThreeAndSeven(0);
+    // A poll cycle has begun while an exchange of the main thread holds the
+    // line; the user's OK pauses polling before that poll gets the line.
+    std::optional<LinePauseGuard> pollingPaused;
+    {
+        const LineLockGuard mainExchange(ReqSemaphore);
+        PollThread->Start();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (ReqSemaphore.Waiters() == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(ReqSemaphore.Waiters(), 1u) << "the poll thread waits for the line";
+    }
+    pollingPaused.emplace(ReqSemaphore);
+    ChooseNumber(12);
+    form->btChangeAddrClick();
+    ASSERT_EQ(device->LogicalNumber, 12);
+    pollingPaused.reset();
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto readsAfterTheChange = [this] {
+        const auto log = line.Requests();
+        const auto change = std::find_if(log.begin(), log.end(),
+                                         [](const auto& entry) { return entry.request.IsSetDeviceParam(); });
+        return change == log.end() ? std::vector<sim::LoggedRequest>{}
+                                   : std::vector<sim::LoggedRequest>(change + 1, log.end());
+    };
+    while (readsAfterTheChange().size() < 3 && std::chrono::steady_clock::now() < deadline) {
+        ServeHandOversFor(std::chrono::milliseconds(1));
+    }
+    const auto after = readsAfterTheChange();
+    ASSERT_GE(after.size(), 3u);
+    for (const auto& entry : after) {
+        EXPECT_TRUE(entry.request.IsReadBlock());
+        EXPECT_EQ(entry.request.Number(), 12) << "a poll went to the number the detector gave up";
+    }
 }
 
 }  // namespace

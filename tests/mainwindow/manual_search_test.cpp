@@ -90,7 +90,10 @@ TEST_F(ManualSearchTest, APortBelow1IsRefusedWithoutTouchingTheLine) {
     EXPECT_TRUE(line.Requests().empty());
 }
 
-TEST_F(ManualSearchTest, AFindIsRememberedSwitchesTheLineAndLocksTheFields) {
+// A find starts the poll thread.
+class ManualSearchThreadTest : public ManualSearchTest {};
+
+TEST_F(ManualSearchThreadTest, AFindIsRememberedSwitchesTheLineAndLocksTheFields) {
     sim::SimLine& line = dir.AddLine(3);
     line.AddDetector(5, 42);
     TfrmMain& form = StartManual();

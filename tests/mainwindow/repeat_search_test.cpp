@@ -3,6 +3,8 @@
 #include "mainwindow/settings_file.h"
 #include "platform/widgets/control.h"
 
+#include <sys/stat.h>
+
 namespace vellora::startup_test {
 namespace {
 
@@ -38,6 +40,20 @@ TEST_F(RepeatSearchTest, KeepsTheWindowWhenTheNewInstanceDoesNotStart) {
     EXPECT_EQ(restarter.starts, 1);
     EXPECT_EQ(SettingsFile(SettingsPath()).Read(SettingKey::ReSearch), 0);
     EXPECT_NE(PollThread, nullptr);
+}
+
+TEST_F(RepeatSearchTest, StartsNothingWhenTheFlagCannotBeWritten) {
+    TfrmMain& form = NothingFound();
+    // No write bit: not even root may rewrite it.
+    ASSERT_EQ(::chmod(SettingsPath().toLocal8Bit().constData(), 0444), 0);
+
+    form.btReSearch->click();
+    form.btReSearch->click();
+
+    EXPECT_EQ(restarter.starts, 0);
+    EXPECT_EQ(messages.Messages(), QStringList{"Unable to write to " + SettingsPath()});
+    EXPECT_NE(PollThread, nullptr) << "the window stays";
+    EXPECT_EQ(SettingsFile(SettingsPath()).Read(SettingKey::ReSearch), 0);
 }
 
 }  // namespace

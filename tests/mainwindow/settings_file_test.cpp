@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,14 +27,17 @@ class SettingsFileTest : public ::testing::Test {
 protected:
     QString SettingsPath() const { return dir_.filePath("Settings.ini"); }
 
-    void Put(const QByteArray& bytes) const {
-        QFile file(SettingsPath());
+    void Put(const QByteArray& bytes) const { PutFile(SettingsPath(), bytes); }
+
+    QByteArray Contents() const { return ContentsOf(SettingsPath()); }
+
+    static void PutFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-
-    QByteArray Contents() const {
-        QFile file(SettingsPath());
+    static QByteArray ContentsOf(const QString& path) {
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -153,6 +159,98 @@ TEST_F(SettingsFileTest, UnwritableDirectoryIsReportedOnceAndTheProgramGoesOn) {
     EXPECT_TRUE(messages_.Messages().front().contains("Settings.ini"));
 
     if (!root) chmod(folder.toLocal8Bit().constData(), 0755);
+}
+
+// What may stand where "Settings.ini" is expected and must never be written
+// through nor replaced: each case makes it, and names the file whose bytes
+// must stay as they were.
+TEST_F(SettingsFileTest, OnlyARegularWritableFileOfItsOwnIsEverRewritten) {
+    const QByteArray settings = "[General]\nLanguage=2\n";
+    const QByteArray big = "[General]\nLanguage=2\n" + QByteArray(kMaxIniFileBytes, ';') + "\n";
+    struct Case {
+        const char* what;
+        std::function<QString(const QString& settingsPath, const QString& elsewhere)> make;
+        QByteArray bytes;  // of the file returned by make; empty: it must not come to exist
+        bool readable;     // the start still reads the language from it
+    } cases[] = {
+        {"link to another file",
+         [&](const QString& at, const QString& elsewhere) {
+             PutFile(elsewhere, settings);
+             EXPECT_TRUE(QFile::link(elsewhere, at));
+             return elsewhere;
+         },
+         settings, true},
+        {"dangling link",
+         [](const QString& at, const QString& elsewhere) {
+             EXPECT_TRUE(QFile::link(elsewhere, at));
+             return elsewhere;
+         },
+         {}, false},
+        {"file without a write bit",
+         [&](const QString& at, const QString&) {
+             PutFile(at, settings);
+             EXPECT_EQ(chmod(at.toLocal8Bit().constData(), 0444), 0);
+             return at;
+         },
+         settings, true},
+        {"directory",
+         [](const QString& at, const QString&) {
+             EXPECT_TRUE(QDir().mkpath(at));
+             return at + "/keep";
+         },
+         {}, false},
+        {"file above a mebibyte",
+         [&](const QString& at, const QString&) {
+             PutFile(at, big);
+             return at;
+         },
+         big, true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        const QString folder = dir_.filePath(QString::number(++round));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString at = folder + "/Settings.ini";
+        const QString kept = c.make(at, folder + "/elsewhere.ini");
+        const QFileInfo before(at);
+        RecordingMessageSink messages;
+
+        SettingsFile file(at);
+        EXPECT_EQ(file.Read(SettingKey::Language), c.readable ? 2 : 1) << c.what;
+        EXPECT_FALSE(file.Write(SettingKey::ReSearch, 0)) << c.what;
+        EXPECT_FALSE(file.Write(SettingKey::Language, 4)) << c.what;
+
+        EXPECT_EQ(messages.Messages(), QStringList{"Unable to write to " + at}) << c.what;
+        if (c.bytes.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(kept)) << c.what;
+        } else {
+            EXPECT_EQ(ContentsOf(kept), c.bytes) << c.what;
+        }
+        const QFileInfo after(at);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.what;
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
+        EXPECT_EQ(after.permissions(), before.permissions()) << c.what;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(".tmp"),
+                  QStringList{})
+            << c.what << ": no temporary file left behind";
+    }
+}
+
+TEST_F(SettingsFileTest, ARewrittenFileKeepsItsModeAndOwner) {
+    Put("[General]\nLanguage=2\n");
+    ASSERT_EQ(chmod(SettingsPath().toLocal8Bit().constData(), 0604), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(SettingsPath().toLocal8Bit().constData(), &before), 0);
+
+    ASSERT_TRUE(SettingsFile(SettingsPath()).Write(SettingKey::Language, 0));
+
+    struct stat after {};
+    ASSERT_EQ(stat(SettingsPath().toLocal8Bit().constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced as a whole, not written in place";
+    EXPECT_EQ(after.st_mode & 07777, 0604u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(Contents(), QByteArray("[General]\nLanguage=0\n"));
 }
 
 }  // namespace

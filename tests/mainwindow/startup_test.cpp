@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include <optional>
+#include <stdexcept>
 
 namespace vellora::startup_test {
 namespace {
@@ -111,6 +112,26 @@ TEST_F(StartupTest, NormalStartFillsTheTextsAndCreatesTheDeviceRecord) {
     ASSERT_NE(PollThread, nullptr);
     EXPECT_FALSE(PollThread->Started());
     EXPECT_EQ(form.TimerSearch->interval(), 200);
+}
+
+TEST_F(StartupTest, AStepThatFailsIsShownAndTheLaterStepsStillRun) {
+    // The manual search screen lists the ports, and the listing fails.
+    class BrokenLister final : public ComPortLister {
+    public:
+        std::vector<ComPortEntry> List() const override { throw std::runtime_error("port list unreadable"); }
+    } broken;
+    const ComPortLister* folderLister = &ActiveComPortLister();
+    SetComPortLister(&broken);
+    PutSettings("[General]\nLanguage=0\n[Форма]\nТип=0\n[Поиск]\nТип=1\n");
+
+    TfrmMain& form = Start();
+    SetComPortLister(folderLister);
+
+    EXPECT_EQ(messages.Messages(), QStringList{"port list unreadable"});
+    ASSERT_NE(CurrentDevice, nullptr);
+    EXPECT_EQ(form.StatusBar1->panelText(5), UiTexts()[UiText::txtFirmName]);
+    EXPECT_TRUE(SettingsText().contains("[ReSearch]"));
+    EXPECT_FALSE(form.Image2->isHidden());
 }
 
 struct PortListCase {

@@ -201,9 +201,11 @@ TEST_F(ThresholdSettingTest, TheWizardsReleaseIsReadFromItsOwnSlider) {
     EXPECT_EQ(StepOf(Writes()[0]), 9);
 }
 
+class ThresholdSettingThreadTest : public ThresholdSettingTest {};
+
 // A poll that read the detector before the write must not put the old step
 // back on the screen once the write has gone out.
-TEST_F(ThresholdSettingTest, APollReadBeforeTheWriteDoesNotPlaceTheSlider) {
+TEST_F(ThresholdSettingThreadTest, APollReadBeforeTheWriteDoesNotPlaceTheSlider) {
     PollThread->SetDisplay(form.get());
     PollThread->Start();
     // The first cycle: its info and state reads are on the line, and its

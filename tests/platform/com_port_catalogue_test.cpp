@@ -113,6 +113,7 @@ TEST(PortOpenFailure, NamesPortDeviceReasonAndForEaccesTheGroup) {
         {EWOULDBLOCK, "/dev/ttyUSB0", "dialout", "COM33 (/dev/ttyUSB0) cannot be opened: it is in use by another program."},
         {EBUSY, "/dev/ttyUSB0", "", "COM33 (/dev/ttyUSB0) cannot be opened: it is in use by another program."},
         {ENOENT, "/dev/ttyUSB0", "", "COM33 (/dev/ttyUSB0) cannot be opened: No such file or directory."},
+        {ENOTTY, "/tmp/com33", "", "COM33 (/tmp/com33) cannot be opened: it is no serial port (not a terminal)."},
         {ENOENT, "", "", "COM33: no such port."},
     };
     for (const auto& c : cases) {

@@ -19,10 +19,10 @@ using startup_test::Words;
 
 // Detectors at 3 (type 42, selected after the search) and 5 (type 17), the
 // wizard opened from the main screen at the detector choice.
-class DetectorChoiceTest : public WizardTest {
+class DetectorChoiceThreadTest : public WizardThreadTest {
 protected:
     void SetUp() override {
-        WizardTest::SetUp();
+        WizardThreadTest::SetUp();
         FindDetectors({{3, 42}, {5, 17}});
         EnterMainScreen();
         form->btSetupWizardClick();
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(DetectorChoiceTest, PickingADetectorSelectsItWithItsOwnTypeCode) {
+TEST_F(DetectorChoiceThreadTest, PickingADetectorSelectsItWithItsOwnTypeCode) {
     ASSERT_EQ(ShownPages(), QStringList{"PanelAddress"});
     test::TypeKey(form->cbStepAddress, Qt::Key_Down);
 
@@ -54,7 +54,7 @@ TEST_F(DetectorChoiceTest, PickingADetectorSelectsItWithItsOwnTypeCode) {
     EXPECT_EQ(DataBytesOf(writes[0])[1], 0x81);
 }
 
-TEST_F(DetectorChoiceTest, ADetectorThatDoesNotAnswerIsSelectedAllTheSame) {
+TEST_F(DetectorChoiceThreadTest, ADetectorThatDoesNotAnswerIsSelectedAllTheSame) {
     line->InjectFault(5, sim::Fault::BadCrc());
     test::TypeKey(form->cbStepAddress, Qt::Key_Down);
     EXPECT_EQ(CurrentDevice->LogicalNumber, 5);
@@ -67,7 +67,7 @@ TEST_F(DetectorChoiceTest, ADetectorThatDoesNotAnswerIsSelectedAllTheSame) {
 
 // Typed into the list, only a number 0..31 after the two blanks selects;
 // 255 would address every detector on the line.
-TEST_F(DetectorChoiceTest, ATypedNumberCountsOnlyWithinTheLine) {
+TEST_F(DetectorChoiceThreadTest, ATypedNumberCountsOnlyWithinTheLine) {
     struct Typed {
         const char* before;
         char key;
@@ -93,7 +93,7 @@ TEST_F(DetectorChoiceTest, ATypedNumberCountsOnlyWithinTheLine) {
 
 // The main list may be in another order than the wizard's after a number
 // change: it follows the number picked, not the position.
-TEST_F(WizardTest, TheMainListFollowsTheNumberPickedNotItsPosition) {
+TEST_F(WizardThreadTest, TheMainListFollowsTheNumberPickedNotItsPosition) {
     FindDetectors({{3}, {7}});
     EnterMainScreen();
     form->cbAddress->setCurrentIndex(1);
@@ -117,10 +117,10 @@ TEST_F(WizardTest, TheMainListFollowsTheNumberPickedNotItsPosition) {
 }
 
 // A new detector, alone at number 0, given its number in step 1.
-class NumberSettingTest : public WizardTest {
+class NumberSettingThreadTest : public WizardThreadTest {
 protected:
     void SetUp() override {
-        WizardTest::SetUp();
+        WizardThreadTest::SetUp();
         FindDetectors({{0, 41}});
         EnterMainScreen();
         form->btSetupWizardClick();
@@ -135,7 +135,7 @@ protected:
     }
 };
 
-TEST_F(NumberSettingTest, ANumberIsSentOnceAndPollingFollowsIt) {
+TEST_F(NumberSettingThreadTest, ANumberIsSentOnceAndPollingFollowsIt) {
     ASSERT_EQ(ShownPages(), QStringList{"PanelNumberChange"});
     ChooseNumber(12);
     test::ClickOn(form->btStepChangeAddr);
@@ -154,7 +154,7 @@ TEST_F(NumberSettingTest, ANumberIsSentOnceAndPollingFollowsIt) {
 
 // Back to 0: the line is switched to 19200 baud again, as the main screen
 // does, and the detector now at 0 is read.
-TEST_F(NumberSettingTest, NumberZeroReswitchesTheLineAndReadsTheDetector) {
+TEST_F(NumberSettingThreadTest, NumberZeroReswitchesTheLineAndReadsTheDetector) {
     ChooseNumber(12);
     test::ClickOn(form->btStepChangeAddr);
     line->Log().Clear();

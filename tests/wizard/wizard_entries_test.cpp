@@ -15,7 +15,7 @@ struct EntryCase {
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
 
-class WizardEntry : public WizardTest, public ::testing::WithParamInterface<EntryCase> {};
+class WizardEntryThreadTest : public WizardThreadTest, public ::testing::WithParamInterface<EntryCase> {};
 
 constexpr const char* kSetNumber = "Step 1: Setting the Logical Number";
 constexpr const char* kSelectDetector = "Step 1: Detector Selection";
@@ -35,7 +35,7 @@ const EntryCase kEntryCases[] = {
     {"search screen, one detector", {{7}}, false, {}, kSelectDetector, UiText::txtHintOneSensor, nullptr},
 };
 
-TEST_P(WizardEntry, StepOneFitsTheDetectorsFoundAndBackReturnsToIt) {
+TEST_P(WizardEntryThreadTest, StepOneFitsTheDetectorsFoundAndBackReturnsToIt) {
     const EntryCase& c = GetParam();
     FindDetectors(c.found);
     const int selected = CurrentDevice->LogicalNumber;
@@ -87,7 +87,7 @@ TEST_P(WizardEntry, StepOneFitsTheDetectorsFoundAndBackReturnsToIt) {
     EXPECT_EQ(Writes().size(), c.fromMainScreen ? 0u : 1u) << "steps 1 and 2 send nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(EntriesAndDetectorsFound, WizardEntry, ::testing::ValuesIn(kEntryCases));
+INSTANTIATE_TEST_SUITE_P(EntriesAndDetectorsFound, WizardEntryThreadTest, ::testing::ValuesIn(kEntryCases));
 
 }  // namespace
 }  // namespace vellora::wizard_test

@@ -32,7 +32,8 @@ struct FoundDetector {
     std::uint8_t typeCode = 41;
 };
 
-class WizardTest : public startup_test::StartupTest {
+// The wizard works on a found, polled detector: its tests run the poll thread.
+class WizardThreadTest : public startup_test::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();

@@ -29,7 +29,7 @@ struct Move {
 
 // Every step forwards and back again, entered from the search screen with one
 // detector; each move's page, caption and frames.
-TEST_F(WizardTest, EachStepShowsItsPageAndWritesOnlyTheModeItNeeds) {
+TEST_F(WizardThreadTest, EachStepShowsItsPageAndWritesOnlyTheModeItNeeds) {
     FindDetectors({{kNumber}});
     form->btSetupWizard3Click();
     ASSERT_EQ(WrittenBytes(), std::vector<Bytes>{kOperatingBlock});
@@ -91,7 +91,7 @@ private:
     MessageSink* previous_;
 };
 
-TEST_F(WizardTest, AFailedWriteIsReportedAndTheStepChangesAllTheSame) {
+TEST_F(WizardThreadTest, AFailedWriteIsReportedAndTheStepChangesAllTheSame) {
     FindDetectors({{kNumber}});
     form->btSetupWizard3Click();
     form->btNextStepClick();
@@ -113,7 +113,7 @@ TEST_F(WizardTest, AFailedWriteIsReportedAndTheStepChangesAllTheSame) {
 
 // Finish shows the main screen and sends nothing; what the wizard changed on
 // the way is what the detector holds and what the main screen shows.
-TEST_F(WizardTest, FinishReturnsToTheMainScreenWithTheDetectorsValues) {
+TEST_F(WizardThreadTest, FinishReturnsToTheMainScreenWithTheDetectorsValues) {
     FindDetectors({{kNumber}}, /*keepPolling=*/true);
     form->btSetupWizard3Click();
     form->btNextStepClick();
@@ -152,7 +152,7 @@ TEST_F(WizardTest, FinishReturnsToTheMainScreenWithTheDetectorsValues) {
 
 // From the main screen, the detector's switch into alignment mode turns the
 // wizard into the alignment view, which End leaves for the main screen.
-TEST_F(WizardTest, StepFourFromTheMainScreenBecomesTheAlignmentViewThatEndLeaves) {
+TEST_F(WizardThreadTest, StepFourFromTheMainScreenBecomesTheAlignmentViewThatEndLeaves) {
     FindDetectors({{kNumber}}, /*keepPolling=*/true);
     EnterMainScreen();
     ASSERT_TRUE(SpinUntil([] { return MainScreenRestored; }));
@@ -183,7 +183,7 @@ TEST_F(WizardTest, StepFourFromTheMainScreenBecomesTheAlignmentViewThatEndLeaves
 }
 
 // The user's own clicks on Next, Back and Finish.
-TEST_F(WizardTest, ClicksOnTheButtonsLeadThroughTheWizard) {
+TEST_F(WizardThreadTest, ClicksOnTheButtonsLeadThroughTheWizard) {
     FindDetectors({{kNumber}});
     form->show();
     test::ClickOn(form->btSetupWizard2);
