@@ -1,5 +1,6 @@
 #include "mainwindow/version_check.h"
 
+#include "liveview/hand_over.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMetaObject>
 #include <QPointer>
 #include <QSaveFile>
 
@@ -27,10 +27,9 @@ constexpr double kVersionWhenUnknown = 2.0;
 
 std::string EnvironmentValue(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
-// One fetch of the version file on a thread of its own. Its result comes back
-// to the main thread through the event loop and is dropped when the check
-// has been abandoned by then.
-class VersionFetch : public QObject {
+// One fetch of the version file on a thread of its own. Its result is handed
+// to the main thread and dropped when the check has been abandoned by then.
+class VersionFetch {
 public:
     VersionFetch(TfrmMain& form, Fetcher& fetcher, FtpFetchRequest request, QString copyPath)
         : form_(&form), copyPath_(std::move(copyPath)) {
@@ -42,23 +41,24 @@ public:
                 bytes.reset();
             }
             if (cancelled_.load()) return;
-            // Posted to this object: destroying it (after the join below)
-            // takes a result that was not served yet off the queue.
-            QMetaObject::invokeMethod(
-                this, [this, bytes = std::move(bytes)] { Finish(bytes); }, Qt::QueuedConnection);
+            handOver_.Run([this, &bytes] { Finish(bytes); });
         });
     }
 
-    ~VersionFetch() override {
+    ~VersionFetch() {
         cancelled_ = true;
+        handOver_.Cancel();
         if (worker_.joinable()) worker_.join();
     }
+
+    VersionFetch(const VersionFetch&) = delete;
+    VersionFetch& operator=(const VersionFetch&) = delete;
 
     bool Finished() const { return finished_; }
 
 private:
+    // Main thread, while the worker waits in the hand-over.
     void Finish(const std::optional<QByteArray>& bytes) {
-        if (worker_.joinable()) worker_.join();
         if (bytes) SaveVersionCopy(copyPath_, *bytes);
         if (form_) ShowVersionState(*form_, VersionOfCopy(copyPath_));
         finished_ = true;
@@ -68,6 +68,7 @@ private:
     QString copyPath_;
     std::atomic<bool> cancelled_{false};
     bool finished_ = false;
+    HandOver handOver_;
     std::thread worker_;
 };
 
