@@ -13,12 +13,12 @@ struct Case {
     WindowState state;
 };
 
-class ScreenFitThreadTest : public ::testing::TestWithParam<Case> {};
+class ScreenFit : public ::testing::TestWithParam<Case> {};
 
 // Every screen of the program, reached through its own handlers in both
 // brandings: no text is cut by its control or by what holds it, and none runs
 // into a control beside it.
-TEST_P(ScreenFitThreadTest, EveryTextFitsOnEveryScreen) {
+TEST_P(ScreenFit, EveryTextFitsOnEveryScreen) {
     const Case& c = GetParam();
     QStringList offenders;
     QStringList seen;
@@ -42,7 +42,7 @@ std::vector<Case> AllCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenFitThreadTest, ::testing::ValuesIn(AllCases()),
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(kLanguageNames[info.param.language]) + "_" + info.param.state.name;
                          });
