@@ -25,6 +25,10 @@ TfrmMain::TfrmMain(const Branding& branding, QWidget* parent) : QWidget(parent),
 }
 
 TfrmMain::~TfrmMain() {
+    // The controls outlive this body: an editable combo box whose typing field
+    // loses focus as they go still reports a choice, and no handler may run on
+    // a window that is half gone.
+    for (QObject* control : findChildren<QObject*>()) QObject::disconnect(control, nullptr, this, nullptr);
     // Results of a poll thread that outlives the window are no longer shown.
     if (PollThread) PollThread->SetDisplay(nullptr);
 }
