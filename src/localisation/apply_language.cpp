@@ -6,6 +6,7 @@
 #include "mainwindow/ui_texts.h"
 #include "mainwindow/version_check.h"
 #include "wizard/wizard_state.h"
+#include "wizard/wizard_steps.h"
 
 #include <optional>
 
@@ -141,8 +142,7 @@ std::optional<StepTexts> StepTextsOf(int step, bool stepOneIsNumberChange) {
 void ShowWizardStep(TfrmMain& form, const UiTextTable& texts) {
     const std::optional<StepTexts> step = StepTextsOf(WizardStep, StepOneIsNumberChange != 0);
     if (!step) return;
-    form.lbStep->setCaption(texts[UiText::txtStep] + QString::number(WizardStep) + QStringLiteral(": ") +
-                            texts[step->title]);
+    form.lbStep->setCaption(StepCaption(texts[UiText::txtStep], WizardStep, texts[step->title]));
     form.lbHint->setCaption(texts[step->hint] + (step->hintEnd ? texts[*step->hintEnd] : QString()));
 }
 
