@@ -94,6 +94,8 @@ void AutomaticSearch::Begin() {
     form_.lbCountDevice->show();
     form_.lbSearch->show();
     form_.pbSearch->show();
+    // Hidden under the first launch's language prompt.
+    SetSearchButtonsVisible(form_, true);
     form_.lbSearch->setCaption(UiTexts()[UiText::txtSearching]);
     CentreHorizontally(form_.lbSearch, form_.width());
     form_.pbSearch->setValue(0);

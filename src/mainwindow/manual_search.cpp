@@ -40,9 +40,7 @@ void ReturnToReady(TfrmMain& form) {
 
 void PrepareManualSearchScreen(TfrmMain& form, int savedComNumber) {
     form.sPanel17->show();
-    form.btStopSearch->hide();
-    form.btSetupWizard2->hide();
-    form.btNext2->hide();
+    SetSearchButtonsVisible(form, false);
 
     const std::vector<std::string> ports = ListComPorts();
     form.cbComPort->addItem(QStringLiteral("COM") + QString::number(savedComNumber));

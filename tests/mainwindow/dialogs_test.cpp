@@ -157,9 +157,9 @@ TEST(SearchTypeDialog, IsArrangedForTheStartWithTheLanguagesTexts) {
     EXPECT_EQ(dialog.btOK->text(), UiTexts()[UiText::txtNext]);
 }
 
-TEST(SearchTypeDialog, IsArrangedForTheFirstLaunchKeepingItsOwnTexts) {
+TEST(SearchTypeDialog, IsArrangedForTheFirstLaunchWithTheLanguagesTexts) {
+    FillUiTexts(UiTexts(), 2, BrandingId::Vellora);
     TfrmSearch dialog;
-    const QString question = dialog.lbSearchForm->caption();
 
     PrepareSearchTypeDialog(dialog, SearchDialogUse::AfterLanguageChoice);
 
@@ -170,7 +170,12 @@ TEST(SearchTypeDialog, IsArrangedForTheFirstLaunchKeepingItsOwnTexts) {
                                         {dialog.cbShowForm, 45},
                                         {dialog.lbSearchHint, 20},
                                         {dialog.btOK, 40}});
-    EXPECT_EQ(dialog.lbSearchForm->caption(), question);
+    EXPECT_EQ(dialog.windowTitle(), UiTexts()[UiText::txtSearchTypeCaption]);
+    EXPECT_EQ(dialog.lbSearchForm->caption(), UiTexts()[UiText::txtSelectSearchType]);
+    EXPECT_EQ(dialog.rbAuto->text(), UiTexts()[UiText::txtAuto]);
+    EXPECT_EQ(dialog.rbManual->text(), UiTexts()[UiText::txtManual]);
+    EXPECT_EQ(dialog.lbSearchHint->caption(), UiTexts()[UiText::txtManualHint]);
+    EXPECT_EQ(dialog.btOK->text(), UiTexts()[UiText::txtNext]);
 }
 
 // --- Keys ---

@@ -95,6 +95,10 @@ TEST_F(StartupTest, FirstLaunchShowsOnlyTheCentredLanguagePrompt) {
     EXPECT_EQ(form.StatusBar1->panelText(5), QString());
     EXPECT_FALSE(form.TimerSearch->enabled());
     EXPECT_FALSE(IsVisibleFlag(form.sPanel17));
+    // The search buttons have no caption yet.
+    for (QWidget* button : {form.btStopSearch, form.btSetupWizard2, form.btNext2, form.btReSearch}) {
+        EXPECT_FALSE(IsVisibleFlag(button)) << qPrintable(button->objectName());
+    }
     // The file holds the repeat-search flag and nothing else.
     EXPECT_EQ(SettingsText().count('['), 1);
     EXPECT_TRUE(SettingsText().contains("[ReSearch]"));
