@@ -127,6 +127,10 @@ void TfrmMain::ShowAlignmentScreen() {
     lbStep->setFontPixelSize(PointsToPixels(kAlignmentStepFontPt));
     lbHint->setFontPixelSize(PointsToPixels(kHintFontPt));
     PanelUst->setVisible(true);
+    ShowAlignmentTexts();
+}
+
+void TfrmMain::ShowAlignmentTexts() {
     lbHint->setCaption(UiTexts()[UiText::txtHintAlignment] + UiTexts()[UiText::txtClickNext]);
     lbStep->setCaption(UiTexts()[UiText::txtStepAlignment]);
     lbStep->move((PanelStep->width() - lbStep->width()) / 2, lbStep->y());

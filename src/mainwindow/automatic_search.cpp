@@ -94,8 +94,9 @@ void AutomaticSearch::Begin() {
     form_.lbCountDevice->show();
     form_.lbSearch->show();
     form_.pbSearch->show();
-    form_.lbSearch->setCaption(UiTexts()[UiText::txtSearching]);
-    CentreHorizontally(form_.lbSearch, form_.width());
+    // Hidden under the first launch's language prompt.
+    SetSearchButtonsVisible(form_, true);
+    ShowHeading(UiText::txtSearching);
     form_.pbSearch->setValue(0);
     form_.update();
 
@@ -150,12 +151,28 @@ void AutomaticSearch::RecordFind(int number, std::uint8_t typeCode) {
     NumberBusy[index] = true;
     form_.cbStepAddress->addItem(ItemTextOf(number));
     form_.cbStepAddress->setCurrentIndex(0);
-    // The count entry is a scratch copy of the prefix; the number goes after it.
-    UiTexts().Set(UiText::txtFoundCount, UiTexts()[UiText::txtFoundPrefix]);
-    form_.lbCountDevice->setCaption(UiTexts()[UiText::txtFoundCount] + QString::number(FoundCount));
+    ShowFoundCount();
     form_.btStopSearch->setEnabled(true);
     ShowModelName(form_, typeCode);
     CurrentDevice->TypeCode = typeCode;
+}
+
+void AutomaticSearch::ShowHeading(UiText heading) {
+    heading_ = heading;
+    form_.lbSearch->setCaption(UiTexts()[heading]);
+    CentreHorizontally(form_.lbSearch, form_.width());
+}
+
+void AutomaticSearch::ShowFoundCount() {
+    // The count entry is a scratch copy of the prefix; the number goes after it.
+    UiTexts().Set(UiText::txtFoundCount, UiTexts()[UiText::txtFoundPrefix]);
+    form_.lbCountDevice->setCaption(UiTexts()[UiText::txtFoundCount] + QString::number(FoundCount));
+}
+
+void AutomaticSearch::ShowTextsAgain() {
+    if (heading_) ShowHeading(*heading_);
+    // The language fill puts its zero count back; until the first find that is right.
+    if (FoundCount > 0) ShowFoundCount();
 }
 
 void AutomaticSearch::EndOfPort() {
@@ -186,8 +203,7 @@ void AutomaticSearch::ShowResult() {
     }
 
     if (SearchSucceeded) {
-        form_.lbSearch->setCaption(UiTexts()[UiText::txtSensorFound]);
-        CentreHorizontally(form_.lbSearch, form_.width());
+        ShowHeading(UiText::txtSensorFound);
         if (CurrentDevice->TypeCode == kTransmitterTypeCode) {
             ShowTransmitterOnlyView(form_);
         } else {
@@ -198,8 +214,7 @@ void AutomaticSearch::ShowResult() {
         }
     } else {
         form_.lbSearch->setFontColor(Qt::red);
-        form_.lbSearch->setCaption(UiTexts()[UiText::txtSearchNotFound]);
-        CentreHorizontally(form_.lbSearch, form_.width());
+        ShowHeading(UiText::txtSearchNotFound);
         form_.btStopSearch->hide();
         form_.btReSearch->show();
     }

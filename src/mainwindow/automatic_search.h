@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/ui_texts.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -40,6 +42,10 @@ public:
     // window again: the window is closing.
     void Abandon();
 
+    // The heading and the count of detectors found, from the text table anew:
+    // the language has changed while the search screen shows them.
+    void ShowTextsAgain();
+
 signals:
     void ended();
 
@@ -52,6 +58,9 @@ private:
     void EndOfPort();
     void ShowResult();
     void RecordFind(int number, std::uint8_t typeCode);
+    // The heading above the progress bar, centred on the window.
+    void ShowHeading(UiText heading);
+    void ShowFoundCount();
     // The pause before the next turn of the port loop.
     int PauseBeforeNextAttempt() const;
 
@@ -60,6 +69,7 @@ private:
     std::vector<int> comNumbers_;  // of the ports searched, in list order
     std::size_t port_ = 0;
     int number_ = 0;
+    std::optional<UiText> heading_;  // none before the search has begun
     QTimer driver_;
 };
 

@@ -2,12 +2,16 @@
 
 #include "localisation/apply_language.h"
 #include "localisation/layout/arrange_layout.h"
+#include "mainwindow/automatic_search.h"
 #include "mainwindow/dialogs/tfrm_search.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/manual_search.h"
 #include "mainwindow/program_pictures.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
+#include "wizard/wizard_pages.h"
+#include "wizard/wizard_state.h"
+#include "wizard/wizard_steps.h"
 
 #include <array>
 #include <cstdint>
@@ -40,9 +44,21 @@ void TfrmMain::SwitchLanguage(int languageIndex) {
     ApplyLanguage(*this, static_cast<std::uint32_t>(LanguageIndex));
     lbAddress2->setCaption(UiTexts()[FoundCount > 1 ? UiText::txtChooseSensor : UiText::txtOneSensor]);
     Settings().Write(SettingKey::Language, LanguageIndex);
+    ShowScreenTextsAgain();
     // The captions are the new language's now: the layout goes by their sizes.
     ArrangeLayout(*this, LanguageIndex, WindowMaximized);
     UpdateWizardTexts();
+}
+
+void TfrmMain::ShowScreenTextsAgain() {
+    if (AutomaticSearch* search = RunningAutomaticSearch()) search->ShowTextsAgain();
+    ShowManualSearchResultAgain(*this);
+    // The language fill gives the detector list its design caption.
+    if (PanelAddress->isVisibleTo(this)) ShowDetectorCount(*this);
+    // The alignment view that the detector's own change of mode brought up
+    // belongs to no wizard step, so the wizard's text refresh leaves it.
+    const bool wizardStepShown = WizardStep >= kFirstWizardStep && WizardStep <= kLastWizardStep;
+    if (!wizardStepShown && PanelStep->isVisibleTo(this) && PanelUst->isVisibleTo(this)) ShowAlignmentTexts();
 }
 
 void TfrmMain::sbtRussianClick() { SwitchLanguage(1); }

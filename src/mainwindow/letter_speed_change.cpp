@@ -34,13 +34,12 @@ void AskForLetter(TfrmMain& form) {
     ShowModal(*frmLitera);
 }
 
-void AskForSpeed(TfrmMain& form, SpeedChoiceCaptions captions) {
+void AskForSpeed(TfrmMain& form) {
     frmNewSpeed = new TfrmNewSpeed(&form);
     frmNewSpeed->setWindowTitle(form.lbSpeed->caption());
-    if (captions == SpeedChoiceCaptions::WithSettingsPanelUnit) {
-        for (std::size_t i = 0; i < frmNewSpeed->rb.size(); ++i) {
-            frmNewSpeed->rb[i]->setText(QLatin1String(kSpeedChoiceCaptions[i]) + form.lbSpeed3->caption());
-        }
+    // The unit as the settings panel shows it in the language in use.
+    for (std::size_t i = 0; i < frmNewSpeed->rb.size(); ++i) {
+        frmNewSpeed->rb[i]->setText(QLatin1String(kSpeedChoiceCaptions[i]) + form.lbSpeed3->caption());
     }
     frmNewSpeed->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectSpeed]);
     frmNewSpeed->CurSpeed = CurrentDevice->SpeedIndex;
@@ -61,7 +60,7 @@ void TfrmMain::btLiteraClick() {
 
 void TfrmMain::btSpeedClick() {
     VLORPELIX1& device = *CurrentDevice;
-    AskForSpeed(*this, SpeedChoiceCaptions::WithSettingsPanelUnit);
+    AskForSpeed(*this);
     if (WriteStateBlock(device, {StateField::SpeedIndex, ChosenSpeed}) != WriteOutcome::Accepted) return;
     if (const std::optional<QString> text = SpeedRangeText(device.SpeedIndex)) stSpeed->setCaption(*text);
 }

@@ -11,9 +11,7 @@ class TfrmMain;
 
 void AskForLetter(TfrmMain& form);
 
-// The main screen's speed buttons carry the unit its settings panel shows;
-// the wizard's keep the captions they were made with.
-enum class SpeedChoiceCaptions { WithSettingsPanelUnit, AsMade };
-void AskForSpeed(TfrmMain& form, SpeedChoiceCaptions captions);
+// The speed buttons carry the ranges with the unit of the language in use.
+void AskForSpeed(TfrmMain& form);
 
 }  // namespace vellora

@@ -116,12 +116,13 @@ void SortAddressList(ComboBox& list) {
     list.addItems(SortedNumberItems(items));
 }
 
-bool ChangeLogicalNumberThroughDialog(TfrmMain& form, NumberLabelPlace labelPlace) {
+bool ChangeLogicalNumberThroughDialog(TfrmMain& form) {
     const auto dialog = std::make_unique<TfrmNewAddr>(NumberBusy, CurrentDevice->LogicalNumber, &form);
     frmNewAddr = dialog.get();
     dialog->setWindowTitle(UiTexts()[UiText::txtLogicNumber]);
     dialog->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectNumber]);
-    if (labelPlace == NumberLabelPlace::Centred) CentreOnDialog(dialog->lbNewAddr, *dialog);
+    // Centred again for its caption: the dialog centred it while it was still empty.
+    CentreOnDialog(dialog->lbNewAddr, *dialog);
     ResetChoice();
     ShowModal(*dialog);
     // OK without a choice sends nothing.
@@ -131,6 +132,6 @@ bool ChangeLogicalNumberThroughDialog(TfrmMain& form, NumberLabelPlace labelPlac
     return changed;
 }
 
-void TfrmMain::btChangeAddrClick() { ChangeLogicalNumberThroughDialog(*this, NumberLabelPlace::Centred); }
+void TfrmMain::btChangeAddrClick() { ChangeLogicalNumberThroughDialog(*this); }
 
 }  // namespace vellora

@@ -26,14 +26,10 @@ QStringList SortedNumberItems(const QStringList& items);
 // Rewrites cbAddress in ascending numeric order.
 void SortAddressList(ComboBox& list);
 
-// Where the number dialog's label stands: centred again for its caption (the
-// main screen), or where the dialog put it while its caption was still empty
-// (the wizard).
-enum class NumberLabelPlace { Centred, AsCreated };
-
-// Shows the number dialog for the selected detector and makes the change its
-// OK asks for (ChangeLogicalNumber). OK without a choice sends nothing.
+// Shows the number dialog for the selected detector, its label centred for
+// its caption, and makes the change its OK asks for (ChangeLogicalNumber); the
+// main screen and the wizard alike. OK without a choice sends nothing.
 // Returns whether a change was taken.
-bool ChangeLogicalNumberThroughDialog(TfrmMain& form, NumberLabelPlace labelPlace);
+bool ChangeLogicalNumberThroughDialog(TfrmMain& form);
 
 }  // namespace vellora

@@ -22,10 +22,20 @@ constexpr std::int32_t kManualTimeoutMs = 400;
 constexpr std::int32_t kTimeoutAfterSwitchMs = 300;
 constexpr std::int64_t kSettleAfterSwitchMs = 100;
 
-void ShowResultLine(TfrmMain& form, const QColor& colour, UiText text) {
-    form.lbDetectSensor->setFontColor(colour);
+void ShowResultText(TfrmMain& form, UiText text) {
+    form.ManualSearchResult = text;
     form.lbDetectSensor->setCaption(UiTexts()[text]);
     CentreHorizontally(form.lbDetectSensor, form.sPanel17->width());
+}
+
+void ShowResultLine(TfrmMain& form, const QColor& colour, UiText text) {
+    form.lbDetectSensor->setFontColor(colour);
+    ShowResultText(form, text);
+}
+
+void ClearResultLine(TfrmMain& form) {
+    form.ManualSearchResult.reset();
+    form.lbDetectSensor->setCaption(QStringLiteral(" "));
 }
 
 // Back to ready after the user changed the port or the number.
@@ -33,16 +43,18 @@ void ReturnToReady(TfrmMain& form) {
     form.btStart->setEnabled(true);
     form.btNext3->setEnabled(false);
     form.btSetupWizard3->setEnabled(false);
-    form.lbDetectSensor->setCaption(QStringLiteral(" "));
+    ClearResultLine(form);
 }
 
 }  // namespace
 
+void ShowManualSearchResultAgain(TfrmMain& form) {
+    if (form.ManualSearchResult) ShowResultText(form, *form.ManualSearchResult);
+}
+
 void PrepareManualSearchScreen(TfrmMain& form, int savedComNumber) {
     form.sPanel17->show();
-    form.btStopSearch->hide();
-    form.btSetupWizard2->hide();
-    form.btNext2->hide();
+    SetSearchButtonsVisible(form, false);
 
     const std::vector<std::string> ports = ListComPorts();
     form.cbComPort->addItem(QStringLiteral("COM") + QString::number(savedComNumber));
@@ -69,7 +81,7 @@ void TfrmMain::btStartClick() {
     const int comNumber = ComNumberOfPortName(cbComPort->text()).value_or(0);
     PortParams.ComNumber = comNumber;
     PortParams.Path = ComPortPath(comNumber);
-    lbDetectSensor->setCaption(QStringLiteral(" "));
+    ClearResultLine(*this);
     if (comNumber < 1) {
         ShowResultLine(*this, Qt::red, UiText::txtInvalidPort);
         return;

@@ -10,4 +10,8 @@ class TfrmMain;
 // is listed; the number field at "0".
 void PrepareManualSearchScreen(TfrmMain& form, int savedComNumber);
 
+// The result line of the last manual search, from the text table anew: the
+// language has changed while the screen shows it.
+void ShowManualSearchResultAgain(TfrmMain& form);
+
 }  // namespace vellora

@@ -51,6 +51,10 @@ void CentreHorizontally(QWidget* control, int width) { SetLeft(control, (width -
 
 void CentreVertically(QWidget* control, int height) { SetTop(control, (height - control->height()) / 2); }
 
+void SetSearchButtonsVisible(TfrmMain& form, bool visible) {
+    for (QWidget* button : {form.btStopSearch, form.btSetupWizard2, form.btNext2}) button->setVisible(visible);
+}
+
 void ShowOneDetectorNumberPanel(TfrmMain& form) {
     form.cbAddress->setEnabled(false);
     form.cbAddress->hide();
@@ -63,10 +67,7 @@ void ShowOneDetectorNumberPanel(TfrmMain& form) {
 }
 
 void ShowTransmitterOnlyView(TfrmMain& form) {
-    for (QWidget* control : {static_cast<QWidget*>(form.btSetupWizard2), static_cast<QWidget*>(form.btNext2),
-                             static_cast<QWidget*>(form.btStopSearch)}) {
-        control->hide();
-    }
+    SetSearchButtonsVisible(form, false);
     form.sPanel1->show();
     form.sPanel3->hide();
     form.sPanel4->show();

@@ -35,6 +35,10 @@ void TakeIdentity(TfrmMain& form, std::uint8_t typeCode);
 void CentreHorizontally(QWidget* control, int width);
 void CentreVertically(QWidget* control, int height);
 
+// The automatic search screen's row of buttons: stop search, setup wizard and
+// next (the retry button stands in for stop search after a search in vain).
+void SetSearchButtonsVisible(TfrmMain& form, bool visible);
+
 // The main screen's number panel when the search leaves one detector to
 // choose from: the list gone, the one-detector hint in 16 points, centred.
 void ShowOneDetectorNumberPanel(TfrmMain& form);

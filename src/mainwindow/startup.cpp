@@ -56,10 +56,12 @@ void StartFromSettings(TfrmMain& form) {
 }
 
 // Without a settings file only the language prompt shows; the choice made
-// there goes on with the start.
+// there goes on with the start. The search buttons have no caption before a
+// language is chosen: the search shows them when it begins.
 void ShowFirstLaunchPrompt(TfrmMain& form) {
     form.lbLanguage->show();
     form.cbLanguage->show();
+    SetSearchButtonsVisible(form, false);
     form.lbLanguage->setCaption(QStringLiteral("It is the first launch of the program. Please choose the language"));
     const int listTop =
         (form.height() - form.cbLanguage->height() - form.lbLanguage->height() - 32) / 2;

@@ -3,6 +3,7 @@
 #include "branding/branding.h"
 #include "liveview/level_zones.h"
 #include "liveview/poll_thread.h"
+#include "mainwindow/ui_texts.h"
 #include "platform/widgets/bevel.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/control.h"
@@ -285,6 +286,9 @@ public:
 
     // Set exactly while the language panel sPanel13 is shown.
     bool LanguagePanelShown = false;
+    // The table's text the manual search's result line lbDetectSensor shows;
+    // none while the line is blank.
+    std::optional<UiText> ManualSearchResult;
 
     // --- Window events ---
     void FormCreate();
@@ -387,12 +391,16 @@ private:
     void CloseLanguagePanel();
     // What each button of the language panel does, with its own language.
     void SwitchLanguage(int languageIndex);
+    // The texts the screens took from the text table while they ran, from the
+    // table anew after a language change.
+    void ShowScreenTextsAgain();
 
     // The steps of RefreshView (src/liveview).
     void ShowAlarmState();
     void RefreshOperatingView();
     void RefreshAlignmentView();
     void ShowAlignmentScreen();
+    void ShowAlignmentTexts();
     void CentreStatusText();
     void PlaceThresholdSliders();
     void ShowSensitivityGauges();

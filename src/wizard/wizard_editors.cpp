@@ -53,7 +53,7 @@ void TfrmMain::cbStepAddressCloseUp() { cbStepAddress->clearFocus(); }
 // A detector given number 0 is read at once; polling follows any other
 // number by itself.
 void TfrmMain::btStepChangeAddrClick() {
-    if (!ChangeLogicalNumberThroughDialog(*this, NumberLabelPlace::AsCreated)) return;
+    if (!ChangeLogicalNumberThroughDialog(*this)) return;
     if (ChosenNumber != 0) return;
     MainThreadClock().SleepMs(kPauseBeforeReadingNumberZeroMs);
     cbChange2Execute();
@@ -76,7 +76,7 @@ void TfrmMain::btStepLetterClick() {
 }
 
 void TfrmMain::btStepSpeedClick() {
-    AskForSpeed(*this, SpeedChoiceCaptions::AsMade);
+    AskForSpeed(*this);
     if (WriteStateBlock(*CurrentDevice, {StateField::SpeedIndex, ChosenSpeed}) != WriteOutcome::Accepted) return;
     SpeedDrawn = false;
     if (const std::optional<QString> text = SpeedRangeText(CurrentDevice->SpeedIndex)) {

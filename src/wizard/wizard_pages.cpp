@@ -82,9 +82,13 @@ void ShowStepOnePage(TfrmMain& form) {
         form.PanelAddress->hide();
     } else {
         form.PanelAddress->show();
-        form.lbStepAddress2->setCaption(Text(UiText::txtDetectorCount) + QString::number(DetectorsOnLine));
+        ShowDetectorCount(form);
     }
     RenderStepOneTexts(form);
+}
+
+void ShowDetectorCount(TfrmMain& form) {
+    form.lbStepAddress2->setCaption(Text(UiText::txtDetectorCount) + QString::number(DetectorsOnLine));
 }
 
 void ShowSensitivityItems(TfrmMain& form, bool visible) {

@@ -28,6 +28,9 @@ void CentreStatusTextAcross(TfrmMain& form);
 // page at all when there is only one; with its caption and hint.
 void ShowStepOnePage(TfrmMain& form);
 
+// The count of detectors found, over step 1's detector list.
+void ShowDetectorCount(TfrmMain& form);
+
 // The step-5 sensitivity items on the setup panel.
 void ShowSensitivityItems(TfrmMain& form, bool visible);
 

@@ -1,5 +1,8 @@
+#include "branding/branding.h"
 #include "mainwindow/dialogs/modal_dialogs.h"
+#include "mainwindow/dialogs/tfrm_about.h"
 #include "mainwindow/dialogs/tfrm_litera.h"
+#include "mainwindow/dialogs/tfrm_new_addr.h"
 #include "mainwindow/dialogs/tfrm_new_speed.h"
 #include "mainwindow/dialogs/tfrm_search.h"
 #include "localisation/apply_language.h"
@@ -7,12 +10,17 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/push_button.h"
+#include "support/key_input.h"
+#include "support/mouse_input.h"
 #include "support/played_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -149,9 +157,9 @@ TEST(SearchTypeDialog, IsArrangedForTheStartWithTheLanguagesTexts) {
     EXPECT_EQ(dialog.btOK->text(), UiTexts()[UiText::txtNext]);
 }
 
-TEST(SearchTypeDialog, IsArrangedForTheFirstLaunchKeepingItsOwnTexts) {
+TEST(SearchTypeDialog, IsArrangedForTheFirstLaunchWithTheLanguagesTexts) {
+    FillUiTexts(UiTexts(), 2, BrandingId::Vellora);
     TfrmSearch dialog;
-    const QString question = dialog.lbSearchForm->caption();
 
     PrepareSearchTypeDialog(dialog, SearchDialogUse::AfterLanguageChoice);
 
@@ -162,8 +170,112 @@ TEST(SearchTypeDialog, IsArrangedForTheFirstLaunchKeepingItsOwnTexts) {
                                         {dialog.cbShowForm, 45},
                                         {dialog.lbSearchHint, 20},
                                         {dialog.btOK, 40}});
-    EXPECT_EQ(dialog.lbSearchForm->caption(), question);
+    EXPECT_EQ(dialog.windowTitle(), UiTexts()[UiText::txtSearchTypeCaption]);
+    EXPECT_EQ(dialog.lbSearchForm->caption(), UiTexts()[UiText::txtSelectSearchType]);
+    EXPECT_EQ(dialog.rbAuto->text(), UiTexts()[UiText::txtAuto]);
+    EXPECT_EQ(dialog.rbManual->text(), UiTexts()[UiText::txtManual]);
+    EXPECT_EQ(dialog.lbSearchHint->caption(), UiTexts()[UiText::txtManualHint]);
+    EXPECT_EQ(dialog.btOK->text(), UiTexts()[UiText::txtNext]);
 }
+
+// --- Keys ---
+
+struct KeyCase {
+    const char* what;
+    std::function<std::unique_ptr<QDialog>()> open;
+    // The choice the user clicks first, if any.
+    const char* choice;
+    // The control with the focus, which gets the key.
+    const char* focused;
+    // The answer has reached the dialog's result.
+    std::function<bool()> answered;
+    bool escapeEndsIt;
+
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+};
+
+std::unique_ptr<QDialog> OpenLetterDialog() {
+    auto dialog = std::make_unique<TfrmLitera>();
+    dialog->CurLetter = 1;
+    InitLetterChoice(*dialog);
+    return dialog;
+}
+
+std::unique_ptr<QDialog> OpenSpeedDialog() {
+    auto dialog = std::make_unique<TfrmNewSpeed>();
+    InitSpeedChoice(*dialog);
+    return dialog;
+}
+
+std::unique_ptr<QDialog> OpenNumberDialog() {
+    auto dialog = std::make_unique<TfrmNewAddr>(std::array<bool, TfrmNewAddr::kNumberCount>{}, 3);
+    ResetChoice();
+    return dialog;
+}
+
+std::unique_ptr<QDialog> OpenSearchTypeDialog() {
+    SearchType = 0;
+    return std::make_unique<TfrmSearch>();
+}
+
+std::unique_ptr<QDialog> OpenAboutBox() {
+    auto box = std::make_unique<TfrmAbout>(VelloraBranding());
+    FillAboutBox(*box);
+    return box;
+}
+
+class DialogKeys : public ::testing::TestWithParam<KeyCase> {
+protected:
+    // The dialog on screen with the user's choice made.
+    std::unique_ptr<QDialog> OpenAndChoose() {
+        std::unique_ptr<QDialog> dialog = GetParam().open();
+        dialog->show();
+        if (QWidget* choice = GetParam().choice ? Named(*dialog, GetParam().choice) : nullptr) {
+            // On the round mark: a wide button's middle lies beyond its text.
+            test::ClickOn(choice, QPoint(10, choice->height() / 2));
+        }
+        return dialog;
+    }
+    static QWidget* Named(const QDialog& dialog, const char* name) {
+        return dialog.findChild<QWidget*>(QLatin1String(name));
+    }
+    static QWidget* Focused(const QDialog& dialog) { return Named(dialog, GetParam().focused); }
+};
+
+// Enter, from the main keys or the keypad, answers the dialog with its
+// confirming button wherever the focus is.
+TEST_P(DialogKeys, EnterAnswersTheDialog) {
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        std::unique_ptr<QDialog> dialog = OpenAndChoose();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(Focused(*dialog), &press);
+        EXPECT_FALSE(dialog->isVisible()) << key;
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << key;
+        EXPECT_TRUE(GetParam().answered()) << key;
+    }
+}
+
+// The letter, speed and number dialogs want a deliberate answer.
+TEST_P(DialogKeys, EscapeEndsOnlyTheDialogsThatMayBeLeft) {
+    std::unique_ptr<QDialog> dialog = OpenAndChoose();
+    test::TypeKey(Focused(*dialog), Qt::Key_Escape);
+    EXPECT_EQ(dialog->isVisible(), !GetParam().escapeEndsIt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogKeys,
+    ::testing::Values(
+        KeyCase{"Letter", OpenLetterDialog, "rb6", "rb6", [] { return ChosenLetter == 6; }, false},
+        KeyCase{"LetterOnItsButton", OpenLetterDialog, nullptr, "btOK", [] { return ChosenLetter == 2; }, false},
+        KeyCase{"Speed", OpenSpeedDialog, "rb3", "rb3", [] { return ChosenSpeed == 2; }, false},
+        KeyCase{"Number", OpenNumberDialog, "rb12", "rb12", [] { return NumberChosen && ChosenNumber == 12; },
+                false},
+        KeyCase{"SearchType", OpenSearchTypeDialog, "rbManual", "rbManual", [] { return SearchType == 1; }, true},
+        KeyCase{"SearchTypeOnItsButton", OpenSearchTypeDialog, nullptr, "btOK", [] { return SearchType == 0; },
+                true},
+        KeyCase{"About", OpenAboutBox, nullptr, "btAboutOK", [] { return true; }, true}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace vellora

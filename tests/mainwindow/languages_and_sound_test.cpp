@@ -93,9 +93,16 @@ struct FirstChoiceCase {
 
 class FirstLaunchChoice : public LanguagesAndSound, public ::testing::WithParamInterface<FirstChoiceCase> {};
 
-TEST_P(FirstLaunchChoice, StoresTheLanguageOfThePickedItemAndAsksForTheSearchType) {
+TEST_P(FirstLaunchChoice, StoresTheLanguageOfThePickedItemAndAsksForTheSearchTypeInIt) {
     const FirstChoiceCase& c = GetParam();
-    AnswerSearchType(Answer::Automatic);
+    QStringList dialogTexts;
+    dialogs.play = [&dialogTexts](QDialog& dialog) {
+        auto& search = static_cast<TfrmSearch&>(dialog);
+        dialogTexts = {search.windowTitle(), search.lbSearchForm->caption(), search.rbAuto->text(),
+                       search.rbManual->text(), search.lbSearchHint->caption(), search.btOK->text()};
+        search.rbAuto->click();
+        search.btOK->click();
+    };
     TfrmMain& form = FirstStart(c.branding());
     ASSERT_EQ(form.cbLanguage->itemText(c.item), FirstLaunchLanguages()[c.item]);
 
@@ -110,6 +117,11 @@ TEST_P(FirstLaunchChoice, StoresTheLanguageOfThePickedItemAndAsksForTheSearchTyp
     // Languages without texts of their own are shown in English: no message is blank.
     EXPECT_FALSE(UiTexts()[UiText::txtSearching].isEmpty());
     EXPECT_FALSE(UiTexts()[UiText::txtSensorFound].isEmpty());
+    const UiTextTable& texts = UiTexts();
+    EXPECT_EQ(dialogTexts, (QStringList{texts[UiText::txtSearchTypeCaption], texts[UiText::txtSelectSearchType],
+                                        texts[UiText::txtAuto], texts[UiText::txtManual],
+                                        texts[UiText::txtManualHint], texts[UiText::txtNext]}));
+    EXPECT_FALSE(texts[UiText::txtSelectSearchType].isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,6 +197,12 @@ TEST_P(FirstLaunchToTheMainScreenThreadTest, ChoosesTheLanguageSearchesOnceAndPo
 
     PickListItem(form.cbLanguage, c.item);
     ASSERT_TRUE(form.TimerSearch->isRunning());
+    // The search buttons appear with the search, in the chosen language.
+    const std::initializer_list<QWidget*> searchButtons = {form.btStopSearch, form.btSetupWizard2, form.btNext2};
+    for (QWidget* button : searchButtons) EXPECT_FALSE(IsVisibleFlag(button)) << qPrintable(button->objectName());
+    form.TimerSearchTimer();
+    for (QWidget* button : searchButtons) EXPECT_TRUE(IsVisibleFlag(button)) << qPrintable(button->objectName());
+    EXPECT_EQ(form.btNext2->text(), UiTexts()[UiText::txtNext]);
     SearchToTheEnd();
     ClickOn(form.btNext2);
 

@@ -11,6 +11,7 @@
 #include "link/port_params.h"
 #include "link/vlor_com_port.h"
 #include "link/vlor_device.h"
+#include "liveview/live_view_state.h"
 #include "mainwindow/automatic_search.h"
 #include "mainwindow/dialogs/tfrm_search.h"
 #include "mainwindow/main_globals.h"
@@ -22,6 +23,7 @@
 #include "platform/restarter.h"
 #include "sim/sim_com_dir.h"
 #include "support/recording_message_sink.h"
+#include "wizard/wizard_state.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,6 +88,9 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         QDir::setCurrent(folder_.path());
         ResetMainGlobals();
+        // A start finds neither a wizard nor an alignment view of an earlier run.
+        ResetWizardState();
+        ResetLiveViewState();
         SearchType = 0;
         RememberSearchType = false;
         UiTexts() = UiTextTable{};

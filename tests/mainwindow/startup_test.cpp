@@ -3,6 +3,8 @@
 #include "liveview/poll_thread.h"
 #include "mainwindow/settings_file.h"
 #include "platform/widgets/control.h"
+#include "support/key_input.h"
+#include "support/mouse_input.h"
 
 #include <QRadioButton>
 
@@ -93,9 +95,39 @@ TEST_F(StartupTest, FirstLaunchShowsOnlyTheCentredLanguagePrompt) {
     EXPECT_EQ(form.StatusBar1->panelText(5), QString());
     EXPECT_FALSE(form.TimerSearch->enabled());
     EXPECT_FALSE(IsVisibleFlag(form.sPanel17));
+    // The search buttons have no caption yet.
+    for (QWidget* button : {form.btStopSearch, form.btSetupWizard2, form.btNext2, form.btReSearch}) {
+        EXPECT_FALSE(IsVisibleFlag(button)) << qPrintable(button->objectName());
+    }
     // The file holds the repeat-search flag and nothing else.
     EXPECT_EQ(SettingsText().count('['), 1);
     EXPECT_TRUE(SettingsText().contains("[ReSearch]"));
+}
+
+// The user picks the search type with the mouse and answers with Enter; the
+// start goes on with that type.
+TEST_F(StartupTest, EnterAnswersTheSearchTypeDialogAtStart) {
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(manual);
+        PutSettings("[General]\nLanguage=0\n[Форма]\nТип=1\n");
+        bool answered = false;
+        dialogs.play = [&](QDialog& dialog) {
+            auto& search = static_cast<TfrmSearch&>(dialog);
+            dialog.show();
+            QRadioButton* choice = manual ? search.rbManual : search.rbAuto;
+            // On the round mark: the button's middle lies beyond its text.
+            test::ClickOn(choice, QPoint(10, choice->height() / 2));
+            test::TypeKey(choice, Qt::Key_Return);
+            answered = !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+        };
+
+        TfrmMain& form = Start();
+
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(SettingsFile(SettingsPath()).Read(SettingKey::SearchType), manual ? 1 : 0);
+        EXPECT_EQ(IsVisibleFlag(form.sPanel17), manual);
+        EXPECT_EQ(form.TimerSearch->enabled(), !manual);
+    }
 }
 
 TEST_F(StartupTest, NormalStartFillsTheTextsAndCreatesTheDeviceRecord) {

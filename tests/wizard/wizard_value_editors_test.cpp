@@ -2,6 +2,7 @@
 
 #include "liveview/live_view_state.h"
 #include "mainwindow/dialogs/tfrm_litera.h"
+#include "mainwindow/dialogs/tfrm_new_addr.h"
 #include "mainwindow/dialogs/tfrm_new_speed.h"
 #include "mainwindow/threshold_gesture.h"
 #include "mainwindow/threshold_setting.h"
@@ -78,9 +79,7 @@ TEST_F(WizardValueEditorTest, TheLetterIsWrittenInTheFormOfTheDetectorsType) {
 TEST_F(WizardValueEditorTest, TheSpeedIsWrittenAndShownAsTheDetectorEchoesIt) {
     ShowPage(form->PanelSpeed);
     SpeedDrawn = true;
-    QStringList choices;
     dialogs.play = [&](QDialog& dialog) {
-        for (QRadioButton* button : static_cast<TfrmNewSpeed&>(dialog).rb) choices << button->text();
         static_cast<TfrmNewSpeed&>(dialog).rb[2]->click();
         dialog.accept();
     };
@@ -90,7 +89,6 @@ TEST_F(WizardValueEditorTest, TheSpeedIsWrittenAndShownAsTheDetectorEchoesIt) {
     EXPECT_EQ(device->SpeedIndex, 2);
     EXPECT_EQ(form->stStepSpeed->caption(), QStringLiteral("0.1..1"));
     EXPECT_FALSE(SpeedDrawn);
-    EXPECT_EQ(choices, (QStringList{"0.1 - 10 м/с", "0.1 - 4 м/с", "0.1 - 1 м/с"}));
 
     // A detector that echoes another setup byte has not taken it.
     line.InjectFault(kNumber, sim::Fault::Garbage(EchoReply(kNumber, 0x27, 1)).Times(1));
@@ -99,6 +97,43 @@ TEST_F(WizardValueEditorTest, TheSpeedIsWrittenAndShownAsTheDetectorEchoesIt) {
     EXPECT_EQ(device->SpeedIndex, 2);
     EXPECT_EQ(form->stStepSpeed->caption(), QStringLiteral("0.1..1"));
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// The wizard opens the number and speed dialogs as the main screen does: the
+// number dialog's label centred for its caption, the speed choices with the
+// unit of the language in use.
+TEST_F(WizardValueEditorTest, ItsDialogsLookAsTheMainScreens) {
+    ApplyLanguage(*form, 0);
+    form->show();
+    for (QWidget* page : {form->sPanel2, form->PanelSetup, form->PanelNumberChange, form->PanelSpeed}) page->show();
+    for (PushButton* opener : {form->btChangeAddr, form->btStepChangeAddr}) {
+        SCOPED_TRACE(opener->objectName().toStdString());
+        QString label;
+        int left = -1;
+        int centred = -2;
+        dialogs.play = [&](QDialog& dialog) {
+            auto& number = static_cast<TfrmNewAddr&>(dialog);
+            label = number.lbNewAddr->caption();
+            left = number.lbNewAddr->x();
+            centred = (number.width() - number.lbNewAddr->width()) / 2;
+            number.btOK->click();
+        };
+        test::ClickOn(opener);
+        EXPECT_EQ(label, UiTexts()[UiText::txtSelectNumber]);
+        EXPECT_EQ(left, centred);
+    }
+    for (PushButton* opener : {form->btSpeed, form->btStepSpeed}) {
+        SCOPED_TRACE(opener->objectName().toStdString());
+        QStringList choices;
+        dialogs.play = [&choices](QDialog& dialog) {
+            auto& speed = static_cast<TfrmNewSpeed&>(dialog);
+            for (QRadioButton* button : speed.rb) choices << button->text();
+            speed.btOK->click();
+        };
+        test::ClickOn(opener);
+        EXPECT_EQ(choices, (QStringList{"0.1 - 10 m/s", "0.1 - 4 m/s", "0.1 - 1 m/s"}));
+    }
+    EXPECT_EQ(dialogs.shown, 4);
 }
 
 TEST_F(WizardValueEditorTest, AFailedLetterWriteSaysSoAndChangesNothing) {

@@ -46,7 +46,14 @@ PushButton* NewDialogButton(QWidget* parent, const QString& caption, int pixelSi
     button->setFont(CaptionFont(pixelSize));
     button->setGeometry(left, top, width, height);
     InstallHoverLook(button);
+    MakeConfirmingButton(button);
     return button;
+}
+
+void MakeConfirmingButton(QPushButton* button) {
+    // The program's buttons never take Enter by themselves (not auto-default);
+    // a dialog's default button takes it for the whole dialog.
+    button->setDefault(true);
 }
 
 void SetUpDialog(QDialog& dialog, const QString& caption, int width, int height, bool closeButton) {

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QDialog;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -18,7 +19,13 @@ Label* NewDialogLabel(QWidget* parent, const QString& caption, int pixelSize, in
 QRadioButton* NewRadioButton(QWidget* parent, const QString& caption, int pixelSize, int left, int top, int width,
                              int height);
 QCheckBox* NewCheckBox(QWidget* parent, const QString& caption, int pixelSize, int left, int top);
-// A dialog's push button, with the hover look of the program's buttons.
+// Makes the button the one that answers the dialog: Enter (or the keypad's
+// Enter) presses it wherever the focus is in the dialog, on a choice or on
+// the button itself.
+void MakeConfirmingButton(QPushButton* button);
+
+// A dialog's confirming button (Enter presses it), with the hover look of the
+// program's buttons.
 PushButton* NewDialogButton(QWidget* parent, const QString& caption, int pixelSize, int left, int top, int width,
                             int height);
 

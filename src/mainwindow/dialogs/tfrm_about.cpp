@@ -85,6 +85,7 @@ TfrmAbout::TfrmAbout(const Branding& branding, QWidget* owner) : QDialog(owner),
     btAboutOK->setText(QStringLiteral("ОК"));
     btAboutOK->setFont(CaptionFont(19));
     btAboutOK->setGeometry(97, 345, 120, 40);
+    MakeConfirmingButton(btAboutOK);
 
     for (auto [control, name] : {std::pair<QObject*, const char*>{sPanel1, "sPanel1"}, {lbPO, "lbPO"},
                                  {lbVersion, "lbVersion"}, {lbDescription, "lbDescription"}, {sBevel1, "sBevel1"},

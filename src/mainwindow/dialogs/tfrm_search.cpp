@@ -97,13 +97,6 @@ void PrepareSearchTypeDialog(TfrmSearch& dialog, SearchDialogUse use) {
         StackBelow(dialog.lbSearchForm,
                    {{dialog.lbSearchHint, 15}, {dialog.rbAuto, 30}, {dialog.rbManual, 12}, {dialog.btOK, 60}});
         SetTop(dialog.cbShowForm, dialog.btOK->y() + dialog.btOK->height() - dialog.cbShowForm->height());
-
-        // The texts come after the arrangement, which goes by the design sizes.
-        dialog.lbSearchForm->setCaption(UiTexts()[UiText::txtSelectSearchType]);
-        dialog.rbAuto->setText(UiTexts()[UiText::txtAuto]);
-        dialog.rbManual->setText(UiTexts()[UiText::txtManual]);
-        dialog.lbSearchHint->setCaption(UiTexts()[UiText::txtManualHint]);
-        dialog.btOK->setText(UiTexts()[UiText::txtNext]);
     } else {
         SetTop(dialog.lbSearchForm, 40);
         StackBelow(dialog.lbSearchForm, {{dialog.rbAuto, 30},
@@ -112,6 +105,14 @@ void PrepareSearchTypeDialog(TfrmSearch& dialog, SearchDialogUse use) {
                                          {dialog.lbSearchHint, 20},
                                          {dialog.btOK, 40}});
     }
+
+    // The texts of the language in use, also right after the first launch's
+    // choice; they come after the arrangement, which goes by the design sizes.
+    dialog.lbSearchForm->setCaption(UiTexts()[UiText::txtSelectSearchType]);
+    dialog.rbAuto->setText(UiTexts()[UiText::txtAuto]);
+    dialog.rbManual->setText(UiTexts()[UiText::txtManual]);
+    dialog.lbSearchHint->setCaption(UiTexts()[UiText::txtManualHint]);
+    dialog.btOK->setText(UiTexts()[UiText::txtNext]);
 }
 
 void AskForSearchType(QWidget* owner, SearchDialogUse use) {

@@ -46,10 +46,11 @@ extern bool RememberSearchType;
 extern QPointer<TfrmSearch> frmSearch;
 
 // Where the dialog is shown from: the start of a run, or the first launch's
-// language choice. Each arranges it its own way.
+// language choice. Each arranges it its own way; both give it the texts of
+// the language in use.
 enum class SearchDialogUse { AtStart, AfterLanguageChoice };
 
-// Caption, arrangement and (at start) texts, before the dialog is shown.
+// Caption, arrangement and texts, before the dialog is shown.
 void PrepareSearchTypeDialog(TfrmSearch& dialog, SearchDialogUse use);
 
 // Creates a new dialog into frmSearch, prepares it for that use and shows it
