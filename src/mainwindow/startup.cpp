@@ -122,6 +122,7 @@ void TfrmMain::FormResize() {
     WindowMaximized = isMaximized();
     SliderDrawn = false;
     ArrangeLayout(*this, LanguageIndex, WindowMaximized);
+    KeepSlidersOnGauges();
 }
 
 void TfrmMain::FormClose() { ShutDown(); }

@@ -395,6 +395,7 @@ private:
     void ShowAlignmentScreen();
     void CentreStatusText();
     void PlaceThresholdSliders();
+    void KeepSlidersOnGauges();
     void ShowSensitivityGauges();
     void ShowSupplyVoltage();
     void ShowLevelOnBarGraph();

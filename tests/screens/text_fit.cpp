@@ -28,10 +28,6 @@ namespace vellora::screens {
 
 namespace {
 
-QString Describe(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // The letters and digits of a line: a dash that ends a scale's number is the
 // scale's tick mark, drawn to meet the scale, and blanks draw nothing.
 QString Letters(const QString& line) {
@@ -175,7 +171,7 @@ void CheckStatusBar(const StatusBar& bar, const QString& path, QStringList& offe
         const QRect box = StyleTextBox(text, bar.font(), room, Qt::AlignLeft | Qt::AlignVCenter);
         if (!room.contains(box)) {
             offenders << QStringLiteral("%1 panel %2 \"%3\" %4 outside its panel %5")
-                             .arg(path).arg(i).arg(text, Describe(box), Describe(room));
+                             .arg(path).arg(i).arg(text, DescribeRect(box), DescribeRect(room));
         }
     }
 }
@@ -196,6 +192,10 @@ std::vector<const QWidget*> StackedAbove(const QWidget& control, const QWidget& 
 }
 
 }  // namespace
+
+QString DescribeRect(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 std::optional<QRect> TextRectOf(const QWidget& control) {
     if (const auto* label = qobject_cast<const Label*>(&control)) return LabelText(*label);
@@ -245,9 +245,9 @@ QStringList TextOffenders(const QWidget& window) {
             }
         }
         if (covered) continue;
-        const QString what = QStringLiteral("%1 \"%2\" %3").arg(path, TextOf(*control), Describe(*text));
+        const QString what = QStringLiteral("%1 \"%2\" %3").arg(path, TextOf(*control), DescribeRect(*text));
         if (!control->rect().contains(*text)) {
-            offenders << what + QStringLiteral(" outside its control ") + Describe(control->rect());
+            offenders << what + QStringLiteral(" outside its control ") + DescribeRect(control->rect());
         }
         // Inside every container up to the window.
         QRect inContainer = text->translated(control->pos());
@@ -255,7 +255,7 @@ QStringList TextOffenders(const QWidget& window) {
              container = container->parentWidget()) {
             if (!container->rect().contains(inContainer)) {
                 offenders << what + QStringLiteral(" outside ") + container->objectName() + QLatin1Char(' ') +
-                                 Describe(container->rect());
+                                 DescribeRect(container->rect());
                 break;
             }
             if (container == &window || container->isWindow()) break;

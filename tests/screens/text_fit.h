@@ -10,6 +10,9 @@ class QWidget;
 
 namespace vellora::screens {
 
+// A control's place as the checks report it: "(x,y wxh)".
+QString DescribeRect(const QRect& r);
+
 // Where a control sets its text, in its own coordinates, by the measure it
 // lays the text out with (each line's advance, the line height of a caption,
 // the glyphs' height of a one-line control text); nothing for a control that
