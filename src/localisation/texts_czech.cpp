@@ -44,7 +44,7 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::lbOnlyTX,
      "Vysílač je připojený. \n\r"
      " Je možná pouze změna litery.\n\r"
-     " Po nasaveni litery odpojte kabel USB."},
+     " Po nastavení litery odpojte kabel USB."},
     {CaptionTarget::btBack, "Zpět"},
     {CaptionTarget::btNextStep, "Další"},
     {CaptionTarget::btEndSetting, "Další"},
@@ -140,7 +140,7 @@ constexpr EntryText kEntries[] = {
      "   Pro návrat klepněte na \"Zpět\".\n\r"
      "   Pro pokračování klepněte na \"Další\"."},
     {UiText::txtHintSpeedShort, "V okně vpravo nastavte rychlost překonání."},
-    {UiText::txtStepAlignment, "Nastavování a nasměrováni detektoru"},
+    {UiText::txtStepAlignment, "Nastavování a nasměrování detektoru"},
     {UiText::txtHintAlignment,
      "   Pomalu otáčejte střídavě vysílačem a přijímačem ve vodorovné a svislé rovině, dokud nedosáhnete "
      "nejvyšší hodnoty signálu.\n\r"

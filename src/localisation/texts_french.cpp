@@ -70,7 +70,7 @@ constexpr CaptionText kCaptions[] = {
 };
 
 constexpr EntryText kEntries[] = {
-    {UiText::txtConnectionFailed, "Absence de connection"},
+    {UiText::txtConnectionFailed, "Absence de connexion"},
     {UiText::txtNorm, "Norme"},
     {UiText::txtAlarm, "Alarme"},
     {UiText::txtFoundPrefix, "Trouvées : "},
