@@ -19,7 +19,7 @@ class ScreenFit : public ::testing::TestWithParam<Case> {};
 
 // Every screen of the program, reached through its own handlers in both
 // brandings: no text is cut by its control or by what holds it, none runs
-// into a control beside it, and every threshold
+// into a control beside it or wraps where it may not, and every threshold
 // slider shown tells the detector's step on its gauge.
 TEST_P(ScreenFit, EveryTextFitsOnEveryScreen) {
     const Case& c = GetParam();

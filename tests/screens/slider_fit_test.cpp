@@ -18,6 +18,8 @@ struct SliderCase {
     const char* fault;  // nullptr: stands right
 };
 
+void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.what; }
+
 class SliderPlace : public ::testing::TestWithParam<SliderCase> {};
 
 TEST_P(SliderPlace, TellsTheStepOnItsGauge) {

@@ -7,6 +7,7 @@
 #include "platform/widgets/static_text.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/text_metrics.h"
+#include "screens/line_breaks.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -83,6 +84,16 @@ std::optional<QRect> LabelText(const Label& label, bool lettersOnly = false) {
 
     const CaptionLine line = CaptionLineMetrics(label.font());
     return Measured(lines, label.font(), label.rect(), 0, line.height, label.alignment(), lettersOnly);
+}
+
+// A word-wrapped label's paragraphs as it draws them, each with the lines
+// the wrap broke it into.
+QList<QStringList> WrappedParagraphs(const Label& label) {
+    QList<QStringList> paragraphs;
+    for (const QString& paragraph : CaptionLines(ShownCaption(label.caption()))) {
+        paragraphs << WrapCaption(paragraph, label.font(), label.width());
+    }
+    return paragraphs;
 }
 
 std::optional<QRect> ButtonText(const QAbstractButton& button, QStyle::SubElement contents) {
@@ -248,6 +259,11 @@ QStringList TextOffenders(const QWidget& window) {
         const QString what = QStringLiteral("%1 \"%2\" %3").arg(path, TextOf(*control), DescribeRect(*text));
         if (!control->rect().contains(*text)) {
             offenders << what + QStringLiteral(" outside its control ") + DescribeRect(control->rect());
+        }
+        if (const auto* label = qobject_cast<const Label*>(control); label != nullptr && label->wordWrap()) {
+            for (const QString& bad : BadLineBreaks(WrappedParagraphs(*label))) {
+                offenders << what + QStringLiteral(" wraps ") + bad;
+            }
         }
         // Inside every container up to the window.
         QRect inContainer = text->translated(control->pos());

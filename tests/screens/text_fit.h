@@ -20,8 +20,8 @@ QString DescribeRect(const QRect& r);
 std::optional<QRect> TextRectOf(const QWidget& control);
 
 // Every visible text of the window that leaves its control or any of the
-// containers it stands in, or shares a drawn pixel with a visible sibling,
-// one line each:
+// containers it stands in, shares a drawn pixel with a visible sibling, or
+// is word-wrapped where a line may not break (BadLineBreaks), one line each:
 //   sPanel6/lbAddress2 "Choose ..." (0,0 250x34) runs into lbAddress
 QStringList TextOffenders(const QWidget& window);
 
