@@ -236,8 +236,10 @@ TEST_F(LanguageFill, MisspelledTextsShowCorrected) {
         {kCzech, "lbOnlyTX",
          "Vysílač je připojený. \n\r Je možná pouze změna litery.\n\r Po nastavení litery odpojte kabel USB."},
     };
-    const char* const misspelled[] = {"Wizzard",  "Triggeringr", "измениния", "неккоректная", "тип поиск подключенных",
-                                      "nasměrováni ", "nasaveni", "Absence de connection", "Francais"};
+    const char* const misspelled[] = {"Wizzard",      "Triggeringr", "измениния",
+                                      "неккоректная", "тип поиск подключенных",
+                                      "nasměrováni ", "nasaveni",    "Absence de connection",
+                                      "Francais"};
 
     for (BrandingId branding : {BrandingId::Vellora, BrandingId::Tessaro}) {
         for (std::uint32_t index : kLanguages) {

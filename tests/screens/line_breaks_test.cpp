@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "a unit parted from its number"},
         BreakCase{"SpeedUnitBelowItsNumber", Lines({"zone entre les deux clôtures – 0,1...4", "m/s."}),
                   "a unit parted from its number"},
-        BreakCase{"VoltsBelowTheirNumber", Lines({"Plage admise de 9", "V à 30 V"}),
-                  "a unit parted from its number"},
+        BreakCase{"VoltsBelowTheirNumber", Lines({"Plage admise de 9", "V à 30 V"}), "a unit parted from its number"},
         BreakCase{"ColonOpensALine", Lines({"Recommandations pour le choix de la vitesse", ": une vitesse"}),
                   "begins with a closing mark"},
         BreakCase{"QuestionMarkOpensALine", Lines({"Une erreur", "? Écrivez à l'auteur"}),
@@ -54,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"NumberKeptWithItsUnit", Lines({"augmentez la sensibilité de 5 à", "10\u00A0% et recommencez."}),
                   nullptr},
         // A line of the text as written is no break the wrap made.
-        BreakCase{"ParagraphsOfTheirOwn", {{QStringLiteral("Found")}, {QStringLiteral("3")}, {QStringLiteral("% ok")}},
+        BreakCase{"ParagraphsOfTheirOwn",
+                  {{QStringLiteral("Found")}, {QStringLiteral("3")}, {QStringLiteral("% ok")}},
                   nullptr},
         BreakCase{"OneLine", Lines({"   • terrain dégagé – 0,1...10 m/s."}), nullptr}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.what); });

@@ -24,17 +24,14 @@ struct SliderOnGauge {
 };
 constexpr SliderOnGauge kSliders[] = {{"imSlider", "cZone1"}, {"imStepSlider", "cStepZone1"}};
 
-bool IsShown(const QWidget& control, const QWidget& window) {
-    return control.isVisibleTo(&window) && !control.size().isEmpty();
-}
-
 }  // namespace
 
 std::optional<QString> SliderMisplacement(const QRect& slider, const QRect& gauge, int thresholdStep) {
     const double scale = static_cast<double>(gauge.height()) / kDesignGaugeHeight;
-    const int topBelowGauge = thresholdStep >= kHighestStep
-                                  ? gauge.height() - slider.height()
-                                  : static_cast<int>(std::lround((thresholdStep * kPixelsPerStep + kStepZeroBelowGaugeTop) * scale));
+    const int topBelowGauge =
+        thresholdStep >= kHighestStep
+            ? gauge.height() - slider.height()
+            : static_cast<int>(std::lround((thresholdStep * kPixelsPerStep + kStepZeroBelowGaugeTop) * scale));
     const int expectedCentre = gauge.top() + topBelowGauge + slider.height() / 2;
     const int centre = slider.top() + slider.height() / 2;
     const int centreX = slider.left() + slider.width() / 2;
@@ -53,7 +50,8 @@ QStringList SliderOffenders(const QWidget& window, int thresholdStep) {
         const auto* slider = window.findChild<const QWidget*>(QLatin1String(pair.slider));
         const auto* gauge = window.findChild<const QWidget*>(QLatin1String(pair.gauge));
         if (slider == nullptr || gauge == nullptr || !IsShown(*slider, window) || !IsShown(*gauge, window)) continue;
-        if (const std::optional<QString> wrong = SliderMisplacement(slider->geometry(), gauge->geometry(), thresholdStep)) {
+        if (const std::optional<QString> wrong =
+                SliderMisplacement(slider->geometry(), gauge->geometry(), thresholdStep)) {
             offenders << QStringLiteral("%1 %2 %3 %4 %5")
                              .arg(QLatin1String(pair.slider), DescribeRect(slider->geometry()), *wrong,
                                   QLatin1String(pair.gauge), DescribeRect(gauge->geometry()));

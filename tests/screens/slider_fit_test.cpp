@@ -35,19 +35,17 @@ TEST_P(SliderPlace, TellsTheStepOnItsGauge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SliderPlace,
-    ::testing::Values(SliderCase{"StepZero", SliderWithTopBelowGauge(13), 0, nullptr},
-                      SliderCase{"StepFive", SliderWithTopBelowGauge(123), 5, nullptr},
-                      SliderCase{"WithinARounding", SliderWithTopBelowGauge(125), 5, nullptr},
-                      // Left at its place on the gauge of the window before it was maximized.
-                      SliderCase{"AtTheGaugesOldPlace", SliderWithTopBelowGauge(123 - 275), 5,
-                                 "stands 275 px above step 5 of"},
-                      SliderCase{"OneStepLow", SliderWithTopBelowGauge(145), 5, "stands 22 px below step 5 of"},
-                      // The highest step sits on the gauge's bottom edge, 11 px below step 14.
-                      SliderCase{"HighestStep", SliderWithTopBelowGauge(332), 15, nullptr},
-                      SliderCase{"HighestStepByTheStepRule", SliderWithTopBelowGauge(343), 15,
-                                 "stands 11 px below step 15 of"},
-                      SliderCase{"BesideTheGauge", QRect(kGauge.right() + 10, kGauge.top() + 123, 103, 18), 5,
-                                 "stands beside"}),
+    ::testing::Values(
+        SliderCase{"StepZero", SliderWithTopBelowGauge(13), 0, nullptr},
+        SliderCase{"StepFive", SliderWithTopBelowGauge(123), 5, nullptr},
+        SliderCase{"WithinARounding", SliderWithTopBelowGauge(125), 5, nullptr},
+        // Left at its place on the gauge of the window before it was maximized.
+        SliderCase{"AtTheGaugesOldPlace", SliderWithTopBelowGauge(123 - 275), 5, "stands 275 px above step 5 of"},
+        SliderCase{"OneStepLow", SliderWithTopBelowGauge(145), 5, "stands 22 px below step 5 of"},
+        // The highest step sits on the gauge's bottom edge, 11 px below step 14.
+        SliderCase{"HighestStep", SliderWithTopBelowGauge(332), 15, nullptr},
+        SliderCase{"HighestStepByTheStepRule", SliderWithTopBelowGauge(343), 15, "stands 11 px below step 15 of"},
+        SliderCase{"BesideTheGauge", QRect(kGauge.right() + 10, kGauge.top() + 123, 103, 18), 5, "stands beside"}),
     [](const ::testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -138,10 +138,6 @@ std::optional<QRect> LineEditText(const QLineEdit& edit) {
     return StyleTextBox(edit.text(), edit.font(), box, edit.alignment());
 }
 
-bool IsShown(const QWidget& control, const QWidget& window) {
-    return &control == &window || (control.isVisibleTo(&window) && !control.size().isEmpty());
-}
-
 // What a control paints, itself and its children, on a transparent ground.
 QImage Painted(const QWidget& control) {
     QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
@@ -203,6 +199,10 @@ std::vector<const QWidget*> StackedAbove(const QWidget& control, const QWidget& 
 }
 
 }  // namespace
+
+bool IsShown(const QWidget& control, const QWidget& window) {
+    return &control == &window || (control.isVisibleTo(&window) && !control.size().isEmpty());
+}
 
 QString DescribeRect(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());

@@ -10,6 +10,10 @@ class QWidget;
 
 namespace vellora::screens {
 
+// Whether a control of the window is seen: shown as far as the window goes,
+// and not empty.
+bool IsShown(const QWidget& control, const QWidget& window);
+
 // A control's place as the checks report it: "(x,y wxh)".
 QString DescribeRect(const QRect& r);
 
