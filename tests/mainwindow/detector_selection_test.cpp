@@ -5,6 +5,7 @@
 #include "liveview/speed_range_text.h"
 #include "platform/widgets/control.h"
 #include "support/mouse_input.h"
+#include "wizard/wizard_state.h"
 
 namespace vellora::startup_test {
 namespace {
@@ -186,6 +187,25 @@ TEST_F(SelectionTest, TheSliderFollowsItsGaugeWithoutWaitingForAPoll) {
     form->showNormal();
     ASSERT_TRUE(SpinUntil([] { return !WindowMaximized; }));
     EXPECT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13) << "restored";
+}
+
+// Likewise the wizard's slider when the wizard is entered from a search screen
+// of a maximized window: the wizard screen's status line moves its gauge, and
+// its last step shows the slider where the step puts it.
+TEST_F(SelectionTest, TheWizardsSliderFollowsItsGaugeWithoutWaitingForAPoll) {
+    line.Update(7, [](sim::Detector& d) { d.state.thresholdStep = 6; });
+    form->show();
+    Pick(1);
+    form->RefreshView();
+    form->showMaximized();
+    ASSERT_TRUE(SpinUntil([] { return WindowMaximized; }));
+    const int gaugeTopBefore = form->cStepZone1->y();
+
+    form->btSetupWizard2->setEnabled(true);
+    test::ClickOn(form->btSetupWizard2);
+    ASSERT_EQ(WizardStep, 1);
+    ASSERT_NE(form->cStepZone1->y(), gaugeTopBefore) << "the wizard screen moves the gauge";
+    EXPECT_EQ(form->imStepSlider->y() - form->cStepZone1->y(), 6 * 22 + 13);
 }
 
 }  // namespace
