@@ -6,11 +6,10 @@
 // Each picture is named <screen>_<language>_<state>_<branding>.png.
 
 #include "platform/skin/skin.h"
+#include "screens/picture_folder.h"
 #include "screens/screen_tour.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 #include <QWidget>
 
 #include <cstdio>
@@ -26,21 +25,18 @@ int main(int argc, char** argv) {
     QApplication app(count, arguments.data());
     QApplication::setApplicationName(QStringLiteral("Config Vellora series"));
     ApplySkin(app);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    QDir().mkpath(folder);
+    const QString folderName = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    const PictureFolder folder(folderName);
 
     int failures = 0;
     for (const Branding* branding : {&VelloraBranding(), &TessaroBranding()}) {
         for (int language = 0; language < 5; ++language) {
             for (const WindowState& state : {kNormalWindow, kMaximizedWindow}) {
                 TourScreens(*branding, language, state, [&](const QString& screen, QWidget& window) {
-                    const QString path = QStringLiteral("%1/%2_%3_%4_%5.png")
-                                             .arg(folder, screen, QLatin1String(kLanguageNames[language]),
-                                                  QLatin1String(state.name), BrandingName(*branding));
-                    if (window.grab().save(path)) {
-                        std::printf("%s\n", qPrintable(path));
+                    if (const std::optional<QString> path = folder.Save(window, screen, language, state, *branding)) {
+                        std::printf("%s\n", qPrintable(*path));
                     } else {
-                        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                        std::fprintf(stderr, "cannot write %s in %s\n", qPrintable(screen), qPrintable(folderName));
                         ++failures;
                     }
                 });

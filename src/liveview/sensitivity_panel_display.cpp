@@ -15,6 +15,15 @@ void TfrmMain::PlaceThresholdSliders() {
                        SliderTop(step, cStepZone1->y(), cStepZone1->height(), imStepSlider->height()));
 }
 
+// After a layout pass that may have moved the gauges: the sliders go with
+// them at once, at the step last read. The view refresh that places them
+// again comes only with the next good poll in operating mode, and none comes
+// while the link is lost or the detector reports mode 3; until then a slider
+// would stand where its gauge was.
+void TfrmMain::KeepSlidersOnGauges() {
+    if (CurrentDevice != nullptr) PlaceThresholdSliders();
+}
+
 // The signal value against the threshold; each gauge clamps it to its range.
 void TfrmMain::ShowSensitivityGauges() {
     const int progress = GaugeProgress(CurrentDevice->ThresholdStep, CurrentDevice->SignalValue);

@@ -7,6 +7,11 @@
 #include <span>
 #include <vector>
 
+// A no-break space, joined into a text where its line may not break: between
+// a number and its unit or "%", and in French before ":", "?" and "!".
+// Written as "9" NBSP "V".
+#define NBSP "\u00A0"
+
 namespace vellora {
 
 // The controls of the main window to which a language gives a text of its

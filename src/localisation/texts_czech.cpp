@@ -19,7 +19,7 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::lbAddress, "Logické\n\rčíslo"},
     {CaptionTarget::lbLetter, "Litera"},
     {CaptionTarget::lbRxPower, "Průvodce nastavením\n\r(návod krok za krokem)"},
-    {CaptionTarget::lbRxPower2, "Povolený rozsah napájení: 9 V až 30 V"},
+    {CaptionTarget::lbRxPower2, "Povolený rozsah napájení: 9" NBSP "V až 30" NBSP "V"},
     {CaptionTarget::btSetupWizard, "Spustit"},
     {CaptionTarget::lbTreshold, "Práh\npoplachu"},
     {CaptionTarget::sLabel7, "Nastavení detektoru"},
@@ -33,9 +33,9 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::btCancel, "Zrušit"},
     {CaptionTarget::lbSpeed, "Rychlost\r\npřekonání"},
     {CaptionTarget::lbSpeed2,
-     "0,1..1 m/s – instalace na horní hraně oplocení.\n\r"
-     "0,1..4 m/s – zóna mezi dvěma ploty.\n\r"
-     "0,1..10 m/s – otevřený prostor."},
+     "0,1..1" NBSP "m/s – instalace na horní hraně oplocení.\n\r"
+     "0,1..4" NBSP "m/s – zóna mezi dvěma ploty.\n\r"
+     "0,1..10" NBSP "m/s – otevřený prostor."},
     {CaptionTarget::lbSpeed3, "m/s"},
     {CaptionTarget::lbUst, "Úroveň\n\rvstupního signálu"},
     {CaptionTarget::btNext, "Pokračovat v nastavení"},
@@ -44,7 +44,7 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::lbOnlyTX,
      "Vysílač je připojený. \n\r"
      " Je možná pouze změna litery.\n\r"
-     " Po nasaveni litery odpojte kabel USB."},
+     " Po nastavení litery odpojte kabel USB."},
     {CaptionTarget::btBack, "Zpět"},
     {CaptionTarget::btNextStep, "Další"},
     {CaptionTarget::btEndSetting, "Další"},
@@ -59,9 +59,9 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::lbStepLetter2, "Litera přijímače musí být stejná jako na vysílači"},
     {CaptionTarget::lbStepSpeed, "Rychlost\r\npřekonání"},
     {CaptionTarget::lbStepSpeed2,
-     "0,1..1 m/s – instalace na horní hraně oplocení.\n\r"
-     "0,1..4 m/s – zóna mezi dvěma ploty.\n\r"
-     "0,1..10 m/s – otevřený prostor."},
+     "0,1..1" NBSP "m/s – instalace na horní hraně oplocení.\n\r"
+     "0,1..4" NBSP "m/s – zóna mezi dvěma ploty.\n\r"
+     "0,1..10" NBSP "m/s – otevřený prostor."},
     {CaptionTarget::lbStepSpeed3, "m/s"},
     {CaptionTarget::lbStepRxPower, "Napájecí\r\nnapětí\r\npřijímače (V)"},
     {CaptionTarget::lbStepRxPower2, ""},
@@ -111,7 +111,7 @@ constexpr EntryText kEntries[] = {
      "   Po změně čísla klepněte na \"Další\"."},
     {UiText::txtDetectorCount, "Počet detektorů na lince - "},
     {UiText::txtHintSupply,
-     "   Hodnota napájení v okně vpravo musí být 9 … 30 V.\n\r\n\r"
+     "   Hodnota napájení v okně vpravo musí být 9" NBSP "…" NBSP "30" NBSP "V.\n\r\n\r"
      "   Pro návrat klepněte na \"Zpět\".\n\r"
      "   Pro pokračování klepněte na \"Další\"."},
     {UiText::txtStepSupply, "Kontrola napájení přijímače"},
@@ -134,13 +134,13 @@ constexpr EntryText kEntries[] = {
      "   V okně vpravo nastavte rychlost překonání.\n\r"
      "   Nižší rychlost překonání zvyšuje odolnost detektoru proti rušení.\n\r"
      "   Doporučení pro volbu rychlosti:\n\r"
-     "   • instalace na horní hraně oplocení – 0,1...1 m/s.\n\r"
-     "   • zóna mezi dvěma ploty – 0,1...4 m/s.\n\r"
-     "   • otevřený prostor – 0,1...10 m/s.\n\r\n\r"
+     "   • instalace na horní hraně oplocení – 0,1...1" NBSP "m/s.\n\r"
+     "   • zóna mezi dvěma ploty – 0,1...4" NBSP "m/s.\n\r"
+     "   • otevřený prostor – 0,1...10" NBSP "m/s.\n\r\n\r"
      "   Pro návrat klepněte na \"Zpět\".\n\r"
      "   Pro pokračování klepněte na \"Další\"."},
     {UiText::txtHintSpeedShort, "V okně vpravo nastavte rychlost překonání."},
-    {UiText::txtStepAlignment, "Nastavování a nasměrováni detektoru"},
+    {UiText::txtStepAlignment, "Nastavování a nasměrování detektoru"},
     {UiText::txtHintAlignment,
      "   Pomalu otáčejte střídavě vysílačem a přijímačem ve vodorovné a svislé rovině, dokud nedosáhnete "
      "nejvyšší hodnoty signálu.\n\r"
@@ -152,7 +152,7 @@ constexpr EntryText kEntries[] = {
      "   Šipka u stupnice ukazuje nastavenou citlivost:\n\r"
      "   Poplach je indikován změnou barvy ze zelené na červenou.\n\r"
      "   Citlivost nastavte pomocí zkušebních překonání střeženého úseku, počínaje nejnižší hodnotou "
-     "(10 %). Pokud detektor při překonání nevyhlásí poplach, zvyšte citlivost o 5–10 % a překonání "
+     "(10" NBSP "%). Pokud detektor při překonání nevyhlásí poplach, zvyšte citlivost o 5–10" NBSP "% a překonání "
      "opakujte. Příliš vysoká citlivost zhoršuje odolnost detektoru proti rušení."},
     {UiText::txtOneSensor, "Připojen jeden detektor"},
     {UiText::txtChooseSensor, "Můžete vybrat číslo požadovaného detektoru na lince"},

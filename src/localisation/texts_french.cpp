@@ -7,7 +7,7 @@ namespace {
 
 constexpr CaptionText kCaptions[] = {
     {CaptionTarget::frmMain, "Config Vellora-M v.1.13"},
-    {CaptionTarget::lbCountDevice, "Trouvées : 0"},
+    {CaptionTarget::lbCountDevice, "Trouvées" NBSP ": 0"},
     {CaptionTarget::btStopSearch, "Arrêter la recherche"},
     {CaptionTarget::btReSearch, "Nouvelle recherche"},
     {CaptionTarget::btSetupWizard2, "Assistant de réglage"},
@@ -19,7 +19,7 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::lbAddress, "Numéro\n\rlogique"},
     {CaptionTarget::lbLetter, "Canal de\n\rfréquence"},
     {CaptionTarget::lbRxPower, "Assistant de réglage\n\r(guide pas à pas)"},
-    {CaptionTarget::lbRxPower2, "Plage d'alimentation admise : de 9 V à 30 V"},
+    {CaptionTarget::lbRxPower2, "Plage d'alimentation admise" NBSP ": de 9" NBSP "V à 30" NBSP "V"},
     {CaptionTarget::btSetupWizard, "Lancer"},
     {CaptionTarget::lbTreshold, "Seuil de\ndéclenchement"},
     {CaptionTarget::sLabel7, "Réglages de la barrière"},
@@ -33,9 +33,9 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::btCancel, "Annuler"},
     {CaptionTarget::lbSpeed, "Vitesse de\r\ntraversée"},
     {CaptionTarget::lbSpeed2,
-     "0,1..1 m/s – installation en haut de la clôture.\n\r"
-     "0,1..4 m/s – zone entre les deux clôtures.\n\r"
-     "0,1..10 m/s – terrain dégagé."},
+     "0,1..1" NBSP "m/s – installation en haut de la clôture.\n\r"
+     "0,1..4" NBSP "m/s – zone entre les deux clôtures.\n\r"
+     "0,1..10" NBSP "m/s – terrain dégagé."},
     {CaptionTarget::lbSpeed3, "m/s"},
     {CaptionTarget::lbUst, "Niveau du\n\rsignal d'entrée"},
     {CaptionTarget::btNext, "Continuer le réglage"},
@@ -56,9 +56,9 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::lbStepLetter2, "Le canal du récepteur doit être celui de l'émetteur"},
     {CaptionTarget::lbStepSpeed, "Vitesse de\r\ntraversée"},
     {CaptionTarget::lbStepSpeed2,
-     "0,1..1 m/s – installation en haut de la clôture.\n\r"
-     "0,1..4 m/s – zone entre les deux clôtures.\n\r"
-     "0,1..10 m/s – terrain dégagé."},
+     "0,1..1" NBSP "m/s – installation en haut de la clôture.\n\r"
+     "0,1..4" NBSP "m/s – zone entre les deux clôtures.\n\r"
+     "0,1..10" NBSP "m/s – terrain dégagé."},
     {CaptionTarget::lbStepSpeed3, "m/s"},
     {CaptionTarget::lbStepRxPower, "Tension\r\nd'alimentation\r\ndu récepteur (V)"},
     {CaptionTarget::lbStepRxPower2, ""},
@@ -70,13 +70,13 @@ constexpr CaptionText kCaptions[] = {
 };
 
 constexpr EntryText kEntries[] = {
-    {UiText::txtConnectionFailed, "Absence de connection"},
+    {UiText::txtConnectionFailed, "Absence de connexion"},
     {UiText::txtNorm, "Norme"},
     {UiText::txtAlarm, "Alarme"},
-    {UiText::txtFoundPrefix, "Trouvées : "},
-    {UiText::txtSensorFound, "Résultat de la recherche : barrière trouvée."},
+    {UiText::txtFoundPrefix, "Trouvées" NBSP ": "},
+    {UiText::txtSensorFound, "Résultat de la recherche" NBSP ": barrière trouvée."},
     {UiText::txtManualNotFound,
-     "Résultat de la recherche : aucune barrière trouvée. Vérifiez le port COM et le numéro logique de la "
+     "Résultat de la recherche" NBSP ": aucune barrière trouvée. Vérifiez le port COM et le numéro logique de la "
      "barrière."},
     {UiText::txtInvalidPort, "COM port est faux"},
     {UiText::txtFatalLinkError, "Communication error. The program will be restarted!"},
@@ -87,7 +87,7 @@ constexpr EntryText kEntries[] = {
      "Niveau du signal supérieur à MAX. Désalignez l'émetteur et le récepteur vers le haut."},
     {UiText::txtLevelBelowMin, "Niveau du signal inférieur à MIN."},
     {UiText::txtSearching, "Recherche des barrières connectées"},
-    {UiText::txtSearchNotFound, "Résultat de la recherche : aucune barrière trouvée."},
+    {UiText::txtSearchNotFound, "Résultat de la recherche" NBSP ": aucune barrière trouvée."},
     {UiText::txtFirmName, "OOO Marvesta"},
     {UiText::txtLatestVersion, "La dernière version du logiciel est installée"},
     {UiText::txtNewVersion, "La nouvelle version est disponible. Cliquez pour mettre à jour le logiciel"},
@@ -112,7 +112,7 @@ constexpr EntryText kEntries[] = {
      "   Une fois le numéro modifié, cliquez sur \"Suivant\"."},
     {UiText::txtDetectorCount, "Nombre de barrières sur la ligne - "},
     {UiText::txtHintSupply,
-     "   La fenêtre de droite doit afficher une tension d'alimentation comprise entre 9 et 30 V.\n\r\n\r"
+     "   La fenêtre de droite doit afficher une tension d'alimentation comprise entre 9 et 30" NBSP "V.\n\r\n\r"
      "   Cliquez sur \"Précédent\" pour revenir en arrière.\n\r"
      "   Cliquez sur \"Suivant\" pour continuer."},
     {UiText::txtStepSupply, "Contrôle de l'alimentation du récepteur"},
@@ -136,10 +136,10 @@ constexpr EntryText kEntries[] = {
     {UiText::txtHintSpeed,
      "   Réglez la vitesse de traversée dans la fenêtre de droite.\n\r"
      "   Une vitesse plus faible améliore l'immunité de la barrière aux perturbations.\n\r"
-     "   Recommandations pour le choix de la vitesse :\n\r"
-     "   • installation en haut de la clôture – 0,1...1 m/s.\n\r"
-     "   • zone entre les deux clôtures – 0,1...4 m/s.\n\r"
-     "   • terrain dégagé – 0,1...10 m/s.\n\r\n\r"
+     "   Recommandations pour le choix de la vitesse" NBSP ":\n\r"
+     "   • installation en haut de la clôture – 0,1...1" NBSP "m/s.\n\r"
+     "   • zone entre les deux clôtures – 0,1...4" NBSP "m/s.\n\r"
+     "   • terrain dégagé – 0,1...10" NBSP "m/s.\n\r\n\r"
      "   Cliquez sur \"Précédent\" pour revenir en arrière.\n\r"
      "   Cliquez sur \"Suivant\" pour continuer."},
     {UiText::txtHintSpeedShort, "Réglez la vitesse de traversée dans la fenêtre de droite."},
@@ -153,11 +153,11 @@ constexpr EntryText kEntries[] = {
      "côtés."},
     {UiText::txtStepSensitivity, "Réglage de la sensibilité"},
     {UiText::txtHintSensitivity,
-     "   La flèche placée sur l'échelle indique la sensibilité réglée :\n\r"
+     "   La flèche placée sur l'échelle indique la sensibilité réglée" NBSP ":\n\r"
      "   Une alarme est signalée par le passage du vert au rouge.\n\r"
      "   Réglez la sensibilité par des traversées d'essai de la zone protégée en partant de la valeur "
-     "minimale (10 %). Si la barrière ne se déclenche pas lors de la traversée, augmentez la sensibilité "
-     "de 5 à 10 % et recommencez. Une sensibilité trop élevée réduit l'immunité de la barrière aux "
+     "minimale (10" NBSP "%). Si la barrière ne se déclenche pas lors de la traversée, augmentez la sensibilité "
+     "de 5 à 10" NBSP "% et recommencez. Une sensibilité trop élevée réduit l'immunité de la barrière aux "
      "perturbations."},
     {UiText::txtOneSensor, "Une barrière connectée"},
     {UiText::txtChooseSensor, "Vous pouvez choisir le numéro de la barrière voulue sur la ligne"},
@@ -178,7 +178,7 @@ constexpr EntryText kEntries[] = {
     {UiText::txtAuto, "Automatique"},
     {UiText::txtManual, "Manuelle"},
     {UiText::txtManualHint,
-     "Attention : la recherche manuelle ne permet de travailler \n"
+     "Attention" NBSP ": la recherche manuelle ne permet de travailler \n"
      "qu'avec une seule barrière."},
     {UiText::txtNumberBusy, "L'adresse saisie est déjà occupée"},
     {UiText::txtSupplyExit,
@@ -193,7 +193,7 @@ constexpr EntryText kEntries[] = {
      "fabriquées par OOO Marvesta"},
     {UiText::txtWebsite, "Website"},
     {UiText::txtPhone, "Téléphone"},
-    {UiText::txtReportMistake, "Une erreur ? Écrivez à l'auteur"},
+    {UiText::txtReportMistake, "Une erreur" NBSP "? Écrivez à l'auteur"},
     {UiText::txtAboutTitle, "Config VELLORA-M"},
     {UiText::txtFirmware, "Firmware: "},
 };

@@ -19,7 +19,7 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::lbAddress, "Logische\n\rNummer"},
     {CaptionTarget::lbLetter, "Frequenz-\n\rkanal"},
     {CaptionTarget::lbRxPower, "Setup-Assistent\n\r(geführte Einrichtung)"},
-    {CaptionTarget::lbRxPower2, "Zulässige Versorgungsspannung: 9 V bis 30 V"},
+    {CaptionTarget::lbRxPower2, "Zulässige Versorgungsspannung: 9" NBSP "V bis 30" NBSP "V"},
     {CaptionTarget::btSetupWizard, "Starten"},
     {CaptionTarget::lbTreshold, "Auslöse-\nschwelle"},
     {CaptionTarget::sLabel7, "Melder-Einstellungen"},
@@ -33,9 +33,9 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::btCancel, "Abbrechen"},
     {CaptionTarget::lbSpeed, "Überwindungs-\r\ngeschwindigkeit"},
     {CaptionTarget::lbSpeed2,
-     "0,1..1 m/s – Montage auf der Zaunkrone.\n\r"
-     "0,1..4 m/s – Zone zwischen zwei Zäunen.\n\r"
-     "0,1..10 m/s – offenes Gelände."},
+     "0,1..1" NBSP "m/s – Montage auf der Zaunkrone.\n\r"
+     "0,1..4" NBSP "m/s – Zone zwischen zwei Zäunen.\n\r"
+     "0,1..10" NBSP "m/s – offenes Gelände."},
     {CaptionTarget::lbSpeed3, "m/s"},
     {CaptionTarget::lbUst, "Eingangs-\n\rsignalpegel"},
     {CaptionTarget::btNext, "Einrichtung fortsetzen"},
@@ -55,9 +55,9 @@ constexpr CaptionText kCaptions[] = {
     {CaptionTarget::lbStepLetter2, "Der Kanal am Empfänger muss dem am Sender entsprechen"},
     {CaptionTarget::lbStepSpeed, "Überwindungs-\r\ngeschwindigkeit"},
     {CaptionTarget::lbStepSpeed2,
-     "0,1..1 m/s – Montage auf der Zaunkrone.\n\r"
-     "0,1..4 m/s – Zone zwischen zwei Zäunen.\n\r"
-     "0,1..10 m/s – offenes Gelände."},
+     "0,1..1" NBSP "m/s – Montage auf der Zaunkrone.\n\r"
+     "0,1..4" NBSP "m/s – Zone zwischen zwei Zäunen.\n\r"
+     "0,1..10" NBSP "m/s – offenes Gelände."},
     {CaptionTarget::lbStepSpeed3, "m/s"},
     {CaptionTarget::lbStepRxPower, "Versorgungs-\r\nspannung\r\nam Empfänger (V)"},
     {CaptionTarget::lbStepRxPower2, ""},
@@ -132,9 +132,9 @@ constexpr EntryText kEntries[] = {
      "   Stellen Sie im Fenster rechts die Überwindungsgeschwindigkeit ein.\n\r"
      "   Eine niedrigere Geschwindigkeit erhöht die Störfestigkeit des Melders.\n\r"
      "   Empfehlungen zur Wahl der Geschwindigkeit:\n\r"
-     "   • Montage auf der Zaunkrone – 0,1...1 m/s.\n\r"
-     "   • Zone zwischen zwei Zäunen – 0,1...4 m/s.\n\r"
-     "   • offenes Gelände – 0,1...10 m/s.\n\r\n\r"
+     "   • Montage auf der Zaunkrone – 0,1...1" NBSP "m/s.\n\r"
+     "   • Zone zwischen zwei Zäunen – 0,1...4" NBSP "m/s.\n\r"
+     "   • offenes Gelände – 0,1...10" NBSP "m/s.\n\r\n\r"
      "   Klicken Sie auf \"Zurück\", um zurückzukehren.\n\r"
      "   Klicken Sie auf \"Weiter\", um fortzufahren."},
     {UiText::txtHintSpeedShort, "Stellen Sie im Fenster rechts die Überwindungsgeschwindigkeit ein."},
@@ -151,8 +151,8 @@ constexpr EntryText kEntries[] = {
      "   Der Pfeil an der Skala zeigt die eingestellte Empfindlichkeit:\n\r"
      "   Ein Alarm wird durch den Farbwechsel von Grün nach Rot angezeigt.\n\r"
      "   Stellen Sie die Empfindlichkeit mit Testbegehungen des gesicherten Abschnitts ein, beginnend "
-     "beim kleinsten Wert (10 %). Löst der Melder bei der Begehung nicht aus, erhöhen Sie die "
-     "Empfindlichkeit um 5–10 % und wiederholen Sie die Begehung. Eine zu hohe Empfindlichkeit "
+     "beim kleinsten Wert (10" NBSP "%). Löst der Melder bei der Begehung nicht aus, erhöhen Sie die "
+     "Empfindlichkeit um 5–10" NBSP "% und wiederholen Sie die Begehung. Eine zu hohe Empfindlichkeit "
      "verschlechtert die Störfestigkeit des Melders."},
     {UiText::txtOneSensor, "Ein Melder angeschlossen"},
     {UiText::txtChooseSensor, "Sie können die Nummer des gewünschten Melders auf der Linie wählen"},

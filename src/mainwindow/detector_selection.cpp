@@ -83,6 +83,8 @@ void TfrmMain::btNext3Click() {
     }
     MainScreenEntered = true;
     ArrangeLayout(*this, LanguageIndex, WindowMaximized);
+    // The status line shown again may have moved the gauge.
+    KeepSlidersOnGauges();
 }
 
 }  // namespace vellora

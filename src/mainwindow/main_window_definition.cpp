@@ -552,7 +552,7 @@ std::vector<Row> ControlsAfterSegments() {
         C(sbtRussian, sPanel13, 1, 0, 160, 35).Font(19).Caption("Русский").OnClick(&TfrmMain::sbtRussianClick),
         C(sbtEnglish, sPanel13, 1, 36, 160, 35).Font(19).Caption("English").OnClick(&TfrmMain::sbtEnglishClick),
         C(sbtDeutsch, sPanel13, 1, 72, 160, 35).Font(19).Caption("Deutsch").OnClick(&TfrmMain::sbtDeutschClick),
-        C(sbtFrance, sPanel13, 1, 108, 160, 35).Font(19).Caption("Francais").OnClick(&TfrmMain::sbtFranceClick),
+        C(sbtFrance, sPanel13, 1, 108, 160, 35).Font(19).Caption("Français").OnClick(&TfrmMain::sbtFranceClick),
         C(sbtCzech, sPanel13, 1, 144, 160, 35).Font(19).Caption("Český").OnClick(&TfrmMain::sbtCzechClick),
     };
 }
@@ -623,7 +623,7 @@ void ApplyBranding(TfrmMain& form, const Branding& branding) {
 
 QStringList FirstLaunchLanguages() {
     return {QStringLiteral("Русский"), QStringLiteral("English"),  QStringLiteral("Deutsch"),
-            QStringLiteral("Francais"), QStringLiteral("Český"),    QStringLiteral("Português"),
+            QStringLiteral("Français"), QStringLiteral("Český"),    QStringLiteral("Português"),
             QStringLiteral("Español"),  QStringLiteral("Српски"),   QStringLiteral("Svenska"),
             QStringLiteral("Hrvatski"), QStringLiteral("Italian")};
 }

@@ -22,6 +22,14 @@ std::optional<int> DecimalOf(QStringView text) {
 
 QString ItemTextOf(int logicalNumber) { return QStringLiteral("  ") + QString::number(logicalNumber); }
 
+QString CaptionWithNumber(const QString& caption, int number) {
+    QString joined = caption;
+    for (qsizetype i = joined.size() - 1; i >= 0 && !joined[i].isLetterOrNumber(); --i) {
+        if (joined[i] == u' ') joined[i] = QChar(0x00A0);
+    }
+    return joined + QString::number(number);
+}
+
 std::optional<int> LogicalNumberOfItem(QStringView itemText) {
     if (itemText.size() < 2) return std::nullopt;
     const std::optional<int> number = DecimalOf(itemText.mid(2));

@@ -13,6 +13,11 @@ namespace vellora {
 // two blanks and the logical number ("  7").
 QString ItemTextOf(int logicalNumber);
 
+// A caption followed by a number ("Found : " and 3), which a word wrap may
+// not leave alone on a line: the blanks between the caption's last word and
+// the number become no-break spaces ("Found\u00A0:\u00A03").
+QString CaptionWithNumber(const QString& caption, int number);
+
 // The logical number of such an item: the text after its first two
 // characters, a decimal 0..31; nothing for anything else, so that no list
 // text can address 255, every detector at once.

@@ -124,6 +124,7 @@ void TfrmMain::FormResize() {
     WindowMaximized = isMaximized();
     SliderDrawn = false;
     ArrangeLayout(*this, LanguageIndex, WindowMaximized);
+    KeepSlidersOnGauges();
 }
 
 void TfrmMain::FormClose() { ShutDown(); }

@@ -403,6 +403,7 @@ private:
     void ShowAlignmentTexts();
     void CentreStatusText();
     void PlaceThresholdSliders();
+    void KeepSlidersOnGauges();
     void ShowSensitivityGauges();
     void ShowSupplyVoltage();
     void ShowLevelOnBarGraph();

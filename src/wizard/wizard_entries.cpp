@@ -76,6 +76,8 @@ void TfrmMain::btSetupWizard3Click() {
     SwitchDetectorMode(kOperatingMode);
     StartAtStepOne(*this, WizardEntry::SearchScreen);
     ArrangeLayout(*this, LanguageIndex, WindowMaximized);
+    // The status line shown again may have moved the wizard's gauge.
+    KeepSlidersOnGauges();
 }
 
 }  // namespace vellora

@@ -3,6 +3,7 @@
 #include "link/vlor_device.h"
 #include "liveview/speed_range_text.h"
 #include "mainwindow/main_globals.h"
+#include "mainwindow/number_texts.h"
 #include "mainwindow/state_block_write.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
@@ -88,7 +89,7 @@ void ShowStepOnePage(TfrmMain& form) {
 }
 
 void ShowDetectorCount(TfrmMain& form) {
-    form.lbStepAddress2->setCaption(Text(UiText::txtDetectorCount) + QString::number(DetectorsOnLine));
+    form.lbStepAddress2->setCaption(CaptionWithNumber(Text(UiText::txtDetectorCount), DetectorsOnLine));
 }
 
 void ShowSensitivityItems(TfrmMain& form, bool visible) {

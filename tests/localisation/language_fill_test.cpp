@@ -213,6 +213,64 @@ TEST_F(LanguageFill, CopiedTextsFollowTheirSource) {
     }
 }
 
+// The delivered texts' misspellings are corrected wherever they show: in the
+// captions, the table, the language panel and the first-launch list, in
+// both brandings; the texts around them stay as delivered.
+TEST_F(LanguageFill, MisspelledTextsShowCorrected) {
+    struct Corrected {
+        std::uint32_t index;
+        const char* name;  // a control or a table entry
+        const char* text;
+    };
+    const Corrected corrected[] = {
+        {kEnglish, "btSetupWizard2", "Setup Wizard"},
+        {kEnglish, "btSetupWizard3", "Setup Wizard"},
+        {kEnglish, "lbRxPower", "Setup Wizard \n\r(step-by-step guide)"},
+        {kEnglish, "lbTreshold", "Triggering\nthreshold value"},
+        {kEnglish, "lbStepTres_new", "Triggering\nthreshold value"},
+        {kEnglish, "txtWizardTitle", "Setup Wizard"},
+        {kRussian, "txtLetterSpare", "На приемнике установлена некорректная литера"},
+        {kRussian, "txtSelectSearchType", "Выберите тип поиска подключенных извещателей"},
+        {kFrench, "txtConnectionFailed", "Absence de connexion"},
+        {kCzech, "txtStepAlignment", "Nastavování a nasměrování detektoru"},
+        {kCzech, "lbOnlyTX",
+         "Vysílač je připojený. \n\r Je možná pouze změna litery.\n\r Po nastavení litery odpojte kabel USB."},
+    };
+    const char* const misspelled[] = {"Wizzard",      "Triggeringr", "измениния",
+                                      "неккоректная", "тип поиск подключенных",
+                                      "nasměrováni ", "nasaveni",    "Absence de connection",
+                                      "Francais"};
+
+    for (BrandingId branding : {BrandingId::Vellora, BrandingId::Tessaro}) {
+        for (std::uint32_t index : kLanguages) {
+            SCOPED_TRACE(Describe(branding, index));
+            const std::unique_ptr<TfrmMain> form = FreshWindow(branding, index);
+            ShownTexts texts = TextsOf(*form);
+            texts.merge(TableTexts(UiTexts()));
+            for (int item = 0; item < form->cbLanguage->count(); ++item) {
+                texts[QStringLiteral("cbLanguage.%1").arg(item)] = form->cbLanguage->itemText(item);
+            }
+            EXPECT_EQ(texts[QStringLiteral("sbtFrance")], QStringLiteral("Français"));
+            EXPECT_EQ(form->cbLanguage->findText(QStringLiteral("Français")), 3);
+            for (const auto& [name, text] : texts) {
+                for (const char* wrong : misspelled) {
+                    EXPECT_FALSE(text.contains(QString::fromUtf8(wrong))) << qPrintable(name) << ": " << wrong;
+                }
+            }
+            // The second branding has no Russian: its index 1 is filled in English.
+            const std::uint32_t filledAs = branding == BrandingId::Tessaro && index == kRussian ? kEnglish : index;
+            for (const Corrected& c : corrected) {
+                if (c.index == filledAs) EXPECT_EQ(texts[QLatin1String(c.name)], QString::fromUtf8(c.text)) << c.name;
+            }
+            if (filledAs == kRussian) {
+                for (const char* hint : {"txtHintSelectDetector", "txtHintSetNumber"}) {
+                    EXPECT_TRUE(texts[QLatin1String(hint)].contains(QStringLiteral("После изменения номера"))) << hint;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LanguageFill, FirstBrandingGivesEnglishToAnIndexWithoutTexts) {
     const ShownTexts english = TextsOf(*FreshWindow(BrandingId::Vellora, kEnglish));
     const auto englishTable = FreshTable(BrandingId::Vellora, kEnglish);

@@ -4,6 +4,8 @@
 #include "link/state_block.h"
 #include "liveview/speed_range_text.h"
 #include "platform/widgets/control.h"
+#include "support/mouse_input.h"
+#include "wizard/wizard_state.h"
 
 namespace vellora::startup_test {
 namespace {
@@ -156,6 +158,54 @@ TEST_F(SelectionTest, NextGoesFromTheSearchScreenToTheMainScreen) {
         EXPECT_FALSE(IsVisibleFlag(hidden)) << hidden->objectName().toStdString();
     }
     EXPECT_TRUE(MainScreenEntered);
+}
+
+// The slider tells the detector's step on its gauge wherever the layout
+// puts the gauge: when the window is maximized on the search screen (where
+// the hidden status line keeps the gauge in place until the main screen shows
+// it), when Next then shows the main screen, and when the window is restored,
+// with no poll in between to place it again.
+TEST_F(SelectionTest, TheSliderFollowsItsGaugeWithoutWaitingForAPoll) {
+    line.Update(7, [](sim::Detector& d) { d.state.thresholdStep = 6; });
+    form->show();
+    Pick(1);
+    form->RefreshView();
+    const auto sliderBelowGaugeTop = [this] { return form->imSlider->y() - form->cZone1->y(); };
+    ASSERT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13);
+
+    form->showMaximized();
+    ASSERT_TRUE(SpinUntil([] { return WindowMaximized; }));
+    EXPECT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13) << "maximized on the search screen";
+
+    const int gaugeTopBefore = form->cZone1->y();
+    form->btNext2->setEnabled(true);
+    test::ClickOn(form->btNext2);
+    ASSERT_TRUE(MainScreenEntered);
+    ASSERT_NE(form->cZone1->y(), gaugeTopBefore) << "the main screen moves the gauge";
+    EXPECT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13) << "on the main screen";
+
+    form->showNormal();
+    ASSERT_TRUE(SpinUntil([] { return !WindowMaximized; }));
+    EXPECT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13) << "restored";
+}
+
+// Likewise the wizard's slider when the wizard is entered from a search screen
+// of a maximized window: the wizard screen's status line moves its gauge, and
+// its last step shows the slider where the step puts it.
+TEST_F(SelectionTest, TheWizardsSliderFollowsItsGaugeWithoutWaitingForAPoll) {
+    line.Update(7, [](sim::Detector& d) { d.state.thresholdStep = 6; });
+    form->show();
+    Pick(1);
+    form->RefreshView();
+    form->showMaximized();
+    ASSERT_TRUE(SpinUntil([] { return WindowMaximized; }));
+    const int gaugeTopBefore = form->cStepZone1->y();
+
+    form->btSetupWizard2->setEnabled(true);
+    test::ClickOn(form->btSetupWizard2);
+    ASSERT_EQ(WizardStep, 1);
+    ASSERT_NE(form->cStepZone1->y(), gaugeTopBefore) << "the wizard screen moves the gauge";
+    EXPECT_EQ(form->imStepSlider->y() - form->cStepZone1->y(), 6 * 22 + 13);
 }
 
 }  // namespace

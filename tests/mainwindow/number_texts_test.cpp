@@ -17,6 +17,22 @@ TEST(NumberTexts, ItemTextsCarryTheNumberAfterTwoBlanks) {
     for (const auto& c : cases) EXPECT_EQ(LogicalNumberOfItem(QString::fromUtf8(c.text)), c.number) << c.text;
 }
 
+// Only the blanks after the caption's last word hold the number to it.
+TEST(NumberTexts, ACaptionKeepsItsNumberOnItsLine) {
+    const struct {
+        const char* caption;
+        int number;
+        const char* joined;
+    } cases[] = {{"Nombre de barrières sur la ligne - ", 3, "Nombre de barrières sur la ligne\u00A0-\u00A03"},
+                 {"Quantity of sensors in the line. - ", 12, "Quantity of sensors in the line.\u00A0-\u00A012"},
+                 {"Step ", 2, "Step\u00A02"},
+                 {"Found:", 0, "Found:0"},
+                 {"", 5, "5"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CaptionWithNumber(QString::fromUtf8(c.caption), c.number), QString::fromUtf8(c.joined)) << c.caption;
+    }
+}
+
 TEST(NumberTexts, PortNamesGiveTheirComNumber) {
     const struct {
         const char* name;

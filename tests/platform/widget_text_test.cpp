@@ -51,6 +51,14 @@ TEST(CaptionMeasure, WrappingBreaksAtBlanksAndKeepsLongWordsWhole) {
     EXPECT_EQ(wrapped, QSize(wordWidth, 2 * CaptionLineHeight(font)));
 }
 
+// A number and its unit joined by a no-break space stay on one line, however
+// narrow the label.
+TEST(CaptionMeasure, WrappingNeverBreaksAtANoBreakSpace) {
+    const QFont font = CaptionFont(16);
+    EXPECT_EQ(WrapCaption(QStringLiteral("de 10\u00A0% et"), font, 1),
+              QStringList({QStringLiteral("de"), QStringLiteral("10\u00A0%"), QStringLiteral("et")}));
+}
+
 // The wizard's hints indent their paragraphs with blanks; wrapping keeps the
 // indent in front of the paragraph's first line only.
 TEST(CaptionMeasure, WrappingKeepsTheBlanksThatOpenAParagraph) {

@@ -1,4 +1,6 @@
+#include "link/vlor_device.h"
 #include "screens/screen_tour.h"
+#include "screens/slider_fit.h"
 #include "screens/text_fit.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,9 @@ struct Case {
 class ScreenFit : public ::testing::TestWithParam<Case> {};
 
 // Every screen of the program, reached through its own handlers in both
-// brandings: no text is cut by its control or by what holds it, and none runs
-// into a control beside it.
+// brandings: no text is cut by its control or by what holds it, none runs
+// into a control beside it or wraps where it may not, and every threshold
+// slider shown tells the detector's step on its gauge.
 TEST_P(ScreenFit, EveryTextFitsOnEveryScreen) {
     const Case& c = GetParam();
     QStringList offenders;
@@ -25,7 +28,9 @@ TEST_P(ScreenFit, EveryTextFitsOnEveryScreen) {
     for (const Branding* branding : {&VelloraBranding(), &TessaroBranding()}) {
         TourScreens(*branding, c.language, c.state, [&](const QString& screen, QWidget& window) {
             seen << screen;
-            for (const QString& offender : TextOffenders(window)) {
+            QStringList found = TextOffenders(window);
+            if (CurrentDevice != nullptr) found << SliderOffenders(window, CurrentDevice->ThresholdStep);
+            for (const QString& offender : found) {
                 offenders << BrandingName(*branding) + QLatin1Char(' ') + screen + QStringLiteral(": ") + offender;
             }
         });

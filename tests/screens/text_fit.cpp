@@ -7,6 +7,7 @@
 #include "platform/widgets/static_text.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/text_metrics.h"
+#include "screens/line_breaks.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,10 +28,6 @@
 namespace vellora::screens {
 
 namespace {
-
-QString Describe(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 // The letters and digits of a line: a dash that ends a scale's number is the
 // scale's tick mark, drawn to meet the scale, and blanks draw nothing.
@@ -89,6 +86,16 @@ std::optional<QRect> LabelText(const Label& label, bool lettersOnly = false) {
     return Measured(lines, label.font(), label.rect(), 0, line.height, label.alignment(), lettersOnly);
 }
 
+// A word-wrapped label's paragraphs as it draws them, each with the lines
+// the wrap broke it into.
+QList<QStringList> WrappedParagraphs(const Label& label) {
+    QList<QStringList> paragraphs;
+    for (const QString& paragraph : CaptionLines(ShownCaption(label.caption()))) {
+        paragraphs << WrapCaption(paragraph, label.font(), label.width());
+    }
+    return paragraphs;
+}
+
 std::optional<QRect> ButtonText(const QAbstractButton& button, QStyle::SubElement contents) {
     if (ShownCaption(button.text()).trimmed().isEmpty()) return std::nullopt;
     QStyleOptionButton option;
@@ -131,10 +138,6 @@ std::optional<QRect> LineEditText(const QLineEdit& edit) {
     return StyleTextBox(edit.text(), edit.font(), box, edit.alignment());
 }
 
-bool IsShown(const QWidget& control, const QWidget& window) {
-    return &control == &window || (control.isVisibleTo(&window) && !control.size().isEmpty());
-}
-
 // What a control paints, itself and its children, on a transparent ground.
 QImage Painted(const QWidget& control) {
     QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
@@ -175,7 +178,7 @@ void CheckStatusBar(const StatusBar& bar, const QString& path, QStringList& offe
         const QRect box = StyleTextBox(text, bar.font(), room, Qt::AlignLeft | Qt::AlignVCenter);
         if (!room.contains(box)) {
             offenders << QStringLiteral("%1 panel %2 \"%3\" %4 outside its panel %5")
-                             .arg(path).arg(i).arg(text, Describe(box), Describe(room));
+                             .arg(path).arg(i).arg(text, DescribeRect(box), DescribeRect(room));
         }
     }
 }
@@ -196,6 +199,14 @@ std::vector<const QWidget*> StackedAbove(const QWidget& control, const QWidget& 
 }
 
 }  // namespace
+
+bool IsShown(const QWidget& control, const QWidget& window) {
+    return &control == &window || (control.isVisibleTo(&window) && !control.size().isEmpty());
+}
+
+QString DescribeRect(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 std::optional<QRect> TextRectOf(const QWidget& control) {
     if (const auto* label = qobject_cast<const Label*>(&control)) return LabelText(*label);
@@ -245,9 +256,14 @@ QStringList TextOffenders(const QWidget& window) {
             }
         }
         if (covered) continue;
-        const QString what = QStringLiteral("%1 \"%2\" %3").arg(path, TextOf(*control), Describe(*text));
+        const QString what = QStringLiteral("%1 \"%2\" %3").arg(path, TextOf(*control), DescribeRect(*text));
         if (!control->rect().contains(*text)) {
-            offenders << what + QStringLiteral(" outside its control ") + Describe(control->rect());
+            offenders << what + QStringLiteral(" outside its control ") + DescribeRect(control->rect());
+        }
+        if (const auto* label = qobject_cast<const Label*>(control); label != nullptr && label->wordWrap()) {
+            for (const QString& bad : BadLineBreaks(WrappedParagraphs(*label))) {
+                offenders << what + QStringLiteral(" wraps ") + bad;
+            }
         }
         // Inside every container up to the window.
         QRect inContainer = text->translated(control->pos());
@@ -255,7 +271,7 @@ QStringList TextOffenders(const QWidget& window) {
              container = container->parentWidget()) {
             if (!container->rect().contains(inContainer)) {
                 offenders << what + QStringLiteral(" outside ") + container->objectName() + QLatin1Char(' ') +
-                                 Describe(container->rect());
+                                 DescribeRect(container->rect());
                 break;
             }
             if (container == &window || container->isWindow()) break;

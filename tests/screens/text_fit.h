@@ -10,6 +10,13 @@ class QWidget;
 
 namespace vellora::screens {
 
+// Whether a control of the window is seen: shown as far as the window goes,
+// and not empty.
+bool IsShown(const QWidget& control, const QWidget& window);
+
+// A control's place as the checks report it: "(x,y wxh)".
+QString DescribeRect(const QRect& r);
+
 // Where a control sets its text, in its own coordinates, by the measure it
 // lays the text out with (each line's advance, the line height of a caption,
 // the glyphs' height of a one-line control text); nothing for a control that
@@ -17,8 +24,8 @@ namespace vellora::screens {
 std::optional<QRect> TextRectOf(const QWidget& control);
 
 // Every visible text of the window that leaves its control or any of the
-// containers it stands in, or shares a drawn pixel with a visible sibling,
-// one line each:
+// containers it stands in, shares a drawn pixel with a visible sibling, or
+// is word-wrapped where a line may not break (BadLineBreaks), one line each:
 //   sPanel6/lbAddress2 "Choose ..." (0,0 250x34) runs into lbAddress
 QStringList TextOffenders(const QWidget& window);
 
