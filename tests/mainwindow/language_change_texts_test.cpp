@@ -1,3 +1,4 @@
+#include "mainwindow/number_texts.h"
 #include "mainwindow/startup_fixture.h"
 
 #include "platform/widgets/label.h"
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ClickOn(t.Form().btSetupWizard2);
                    },
                    [](TfrmMain& f) {
-                       return ShownTexts{{f.lbStepAddress2, Texts()[UiText::txtDetectorCount] + QStringLiteral("2")}};
+                       return ShownTexts{{f.lbStepAddress2, CaptionWithNumber(Texts()[UiText::txtDetectorCount], 2)}};
                    },
                    nullptr},
         ScreenCase{"AlignmentViewOfTheDetectorsOwnMode", kAutomatic, true,
