@@ -293,7 +293,7 @@ TEST_F(VersionFetchThreadTest, TheWindowIsReadyBeforeTheFetchEnds) {
     TfrmMain& form = Start();
 
     EXPECT_TRUE(VersionCheckPending());
-    // What the language fill wrote until the check knows better.
+    // No copy says otherwise until the fetched file comes.
     EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
     EXPECT_EQ(NewVersionAvailable, 0);
     EXPECT_TRUE(IsVisibleFlag(form.Image2));  // the steps after the check ran
