@@ -48,7 +48,9 @@ public:
                 bytes.reset();
             }
             if (cancelled_.load()) return;
-            handOver_.Run([this, &bytes] { Finish(bytes); });
+            // The routine owns the file: it is let go on the main thread,
+            // which reads it, not here while that thread may still be at it.
+            handOver_.Run([this, bytes = std::move(bytes)] { Finish(bytes); });
         });
     }
 
