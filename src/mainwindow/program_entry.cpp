@@ -2,6 +2,7 @@
 
 #include "mainwindow/shutdown.h"
 #include "mainwindow/tfrm_main.h"
+#include "mainwindow/version_check.h"
 #include "platform/message_sink.h"
 #include "platform/skin/skin.h"
 #include "platform/widgets/control.h"
@@ -13,6 +14,8 @@
 namespace vellora {
 
 int RunProgram(int argc, char** argv, const Branding& branding) {
+    // Before anything could start another program that would inherit it.
+    TakeUpdatePasswordFromEnvironment();
     QApplication app(argc, argv);
     // The application's title: message boxes carry it, and the window shows
     // it while its own caption is still empty.

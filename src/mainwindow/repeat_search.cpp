@@ -1,5 +1,6 @@
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
+#include "mainwindow/version_check.h"
 #include "platform/restarter.h"
 
 #include <cstdio>
@@ -13,7 +14,9 @@ void TfrmMain::btReSearchClick() {
     // Without the flag the new instance would make a normal start, asking
     // what this one was told; the settings file has reported the failure.
     if (!Settings().Write(SettingKey::ReSearch, 1)) return;
-    if (CurrentRestarter().StartAgain()) {
+    // The new instance gets the update password, which this one took out of
+    // the environment that every other program it starts inherits.
+    if (CurrentRestarter().StartAgain(HandedOnToNewInstance())) {
         close();
         return;
     }

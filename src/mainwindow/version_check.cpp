@@ -6,14 +6,15 @@
 #include "mainwindow/ui_texts.h"
 #include "platform/ini_file.h"
 #include "platform/link_opener.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <atomic>
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -26,6 +27,12 @@ namespace {
 constexpr double kVersionWhenUnknown = 2.0;
 
 std::string EnvironmentValue(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+
+// Main thread only: taken at the start, read by the check and the repeat search.
+std::string& KeptPassword() {
+    static std::string password;
+    return password;
+}
 
 // One fetch of the version file on a thread of its own. Its result is handed
 // to the main thread and dropped when the check has been abandoned by then.
@@ -41,7 +48,9 @@ public:
                 bytes.reset();
             }
             if (cancelled_.load()) return;
-            handOver_.Run([this, &bytes] { Finish(bytes); });
+            // The routine owns the file: it is let go on the main thread,
+            // which reads it, not here while that thread may still be at it.
+            handOver_.Run([this, bytes = std::move(bytes)] { Finish(bytes); });
         });
     }
 
@@ -57,10 +66,13 @@ public:
     bool Finished() const { return finished_; }
 
 private:
-    // Main thread, while the worker waits in the hand-over.
+    // Main thread, while the worker waits in the hand-over. What the copy
+    // said is shown already; only a whole file says something new.
     void Finish(const std::optional<QByteArray>& bytes) {
-        if (bytes) SaveVersionCopy(copyPath_, *bytes);
-        if (form_) ShowVersionState(*form_, VersionOfCopy(copyPath_));
+        if (bytes) {
+            SaveVersionCopy(copyPath_, *bytes);
+            if (form_) ShowVersionState(*form_, VersionInFile(*bytes));
+        }
         finished_ = true;
     }
 
@@ -96,6 +108,19 @@ std::optional<HostAndPort> ParseUpdateHost(std::string_view text) {
     return result;
 }
 
+void TakeUpdatePasswordFromEnvironment() {
+    KeptPassword() = EnvironmentValue(kUpdatePasswordVariable);
+    qunsetenv(kUpdatePasswordVariable);
+}
+
+QProcessEnvironment HandedOnToNewInstance() {
+    QProcessEnvironment handedOn;
+    if (!KeptPassword().empty()) {
+        handedOn.insert(QString::fromLatin1(kUpdatePasswordVariable), QString::fromStdString(KeptPassword()));
+    }
+    return handedOn;
+}
+
 std::optional<FtpFetchRequest> UpdateServerFromEnvironment() {
     const std::optional<HostAndPort> server = ParseUpdateHost(EnvironmentValue(kUpdateHostVariable));
     if (!server) return std::nullopt;
@@ -103,26 +128,43 @@ std::optional<FtpFetchRequest> UpdateServerFromEnvironment() {
     request.host = server->host;
     request.port = server->port;
     request.user = EnvironmentValue(kUpdateUserVariable);
-    request.password = EnvironmentValue(kUpdatePasswordVariable);
+    request.password = KeptPassword();
     request.remotePath = kRemoteVersionFile;
+    const std::pair<const char*, const std::string*> settings[] = {
+        {kUpdateHostVariable, &request.host},
+        {kUpdateUserVariable, &request.user},
+        {kUpdatePasswordVariable, &request.password},
+    };
+    for (const auto& [name, value] : settings) {
+        // The name only: the value may be the password.
+        if (HoldsControlCharacter(*value)) {
+            std::fprintf(stderr, "%s holds a control character: the version check connects to no server.\n", name);
+            return std::nullopt;
+        }
+    }
     return request;
 }
 
 QString DownloadPageAddress() { return qEnvironmentVariable(kDownloadPageVariable); }
 
+float VersionInFile(const QByteArray& contents) {
+    return static_cast<float>(IniContents(contents).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
+}
+
 float VersionOfCopy(const QString& path) {
     return static_cast<float>(IniFile(path).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
 }
 
-bool SaveVersionCopy(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
+bool SaveVersionCopy(const QString& path, const QByteArray& bytes) { return ReplaceRegularFile(path, bytes); }
 
 void ShowVersionState(TfrmMain& form, float version) {
     NewVersionAvailable = version > ProgramVersion ? 1 : 0;
     form.StatusBar1->setPanelText(4, VersionStatusText(UiTexts()));
-    if (NewVersionAvailable != 0) form.StatusBar1->setCursor(Qt::PointingHandCursor);
+    if (NewVersionAvailable != 0) {
+        form.StatusBar1->setCursor(Qt::PointingHandCursor);
+    } else {
+        form.StatusBar1->unsetCursor();
+    }
 }
 
 const QString& VersionStatusText(const UiTextTable& texts) {
@@ -132,15 +174,14 @@ const QString& VersionStatusText(const UiTextTable& texts) {
 void RunVersionCheck(TfrmMain& form) {
     AbandonVersionCheck();
     const QString copyPath = QDir::current().filePath(QString::fromLatin1(kVersionCopyName));
+    ShowVersionState(form, VersionOfCopy(copyPath));
     try {
         if (std::optional<FtpFetchRequest> server = UpdateServerFromEnvironment()) {
             RunningFetch() = std::make_unique<VersionFetch>(form, CurrentFetcher(), std::move(*server), copyPath);
-            return;
         }
     } catch (...) {
         // No thread for the fetch: the copy already there decides.
     }
-    ShowVersionState(form, VersionOfCopy(copyPath));
 }
 
 bool VersionCheckPending() { return RunningFetch() && !RunningFetch()->Finished(); }
@@ -149,7 +190,13 @@ void AbandonVersionCheck() { RunningFetch().reset(); }
 
 void TfrmMain::StatusBar1Click() {
     if (NewVersionAvailable == 0) return;
-    OpenLink(DownloadPageAddress(), LinkKinds::Web);
+    // The program ends only for a user who now sees the page to download from.
+    if (!OpenLink(DownloadPageAddress(), LinkKinds::Web)) {
+        std::fprintf(stderr, "The download page was not opened (%s must hold an http or https address the "
+                             "desktop opens); the program goes on.\n",
+                     kDownloadPageVariable);
+        return;
+    }
     // A second click while the timer runs does not put the end off.
     TimerUpgrade->setEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include "platform/fetcher.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <cstdint>
@@ -40,36 +41,52 @@ struct HostAndPort {
 // empty host or any other port.
 std::optional<HostAndPort> ParseUpdateHost(std::string_view text);
 
-// The fetch of the version file as the environment configures it; nothing
-// when it names no usable host, and then no connection is tried.
+// Takes the update password out of the environment into the program's
+// keeping, so that no program started from here (the browser, the desktop's
+// link opener) inherits it. The program's entry calls it first of all; a
+// later call keeps what the environment holds then, or no password.
+void TakeUpdatePasswordFromEnvironment();
+
+// What the program's own new instance (the repeat search) gets on top of the
+// environment: the kept password, so that its version check logs in too.
+QProcessEnvironment HandedOnToNewInstance();
+
+// The fetch of the version file as the environment and the kept password
+// configure it; nothing when it names no usable host, and then no connection
+// is tried. A host, user or password holding a control character, which
+// could end an FTP command early and start another, counts as no
+// configuration either, with one line on standard error naming the setting.
 std::optional<FtpFetchRequest> UpdateServerFromEnvironment();
 
 // The address the download link opens, as the environment gives it.
 QString DownloadPageAddress();
 
-// [Info] Version of the file at `path` ("." or "," as the decimal sign) as a
-// 32-bit float; 2.0 when the file, the section or the key is missing or the
+// [Info] Version of a version file's contents ("." or "," as the decimal
+// sign) as a 32-bit float; 2.0 when the section or the key is missing or the
 // value is no number.
+float VersionInFile(const QByteArray& contents);
+// The same of the file at `path`, read as IniFile reads; 2.0 without one.
 float VersionOfCopy(const QString& path);
 
-// Replaces the file at `path` by `bytes` as a whole (temporary file, then
-// rename), or leaves it as it was. Whether it was replaced.
+// Replaces the file at `path` by `bytes` as a whole, under the same rule as
+// the settings file (ReplaceRegularFile): never through a link nor over
+// anything but a regular file. Whether it was replaced.
 bool SaveVersionCopy(const QString& path, const QByteArray& bytes);
 
 // Status-bar panel 4 and NewVersionAvailable by the version found; a newer
-// version also puts the hand cursor on the status bar, whose click then
-// leads to the download page.
+// version puts the hand cursor on the status bar, whose click then leads to
+// the download page, and any other takes it away again.
 void ShowVersionState(TfrmMain& form, float version);
 
 // Status-bar panel 4's text as NewVersionAvailable has it.
 const QString& VersionStatusText(const UiTextTable& texts);
 
-// The version check, a step of the window's creation: fetches the version
-// file into the local copy and shows what the copy says. The fetch runs on a
-// thread of its own and its result is shown on the main thread when it
-// comes, so the window appears at once; without an update host the local
-// copy is read straight away. Never throws: a failed check leaves the copy
-// as it was and shows what it says.
+// The version check, a step of the window's creation: shows at once what the
+// local copy says, then fetches the version file. The fetch runs on a thread
+// of its own; when a whole file arrives, it replaces the copy and what it
+// says is shown on the main thread, so the window appears at once. Without an
+// update host nothing is fetched. Never throws: a failed fetch leaves the
+// copy and what is shown as they were.
 void RunVersionCheck(TfrmMain& form);
 
 // Whether a fetch of this run has not shown its result yet.

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -56,6 +58,23 @@ int ComDirLinkNumber(const std::string& name) {
     return number <= kHighestComNumber ? number : 0;
 }
 
+// A mistyped folder would otherwise leave the machine's own ports, often
+// its console among them, in the list without a word. Said once until the
+// folder reads again: every listing and every port opened looks at it anew.
+void NoteComDirReading(const std::string& dir, const std::error_code& failure) {
+    static std::mutex mutex;
+    static std::optional<std::string> reported;
+    std::lock_guard lock(mutex);
+    if (!failure) {
+        reported.reset();
+        return;
+    }
+    if (reported == dir) return;
+    reported = dir;
+    std::fprintf(stderr, "VELLORA_COM_DIR names no readable folder: \"%s\" (%s); the machine's own ports are listed.\n",
+                 dir.c_str(), failure.message().c_str());
+}
+
 std::string GroupOwning(const std::string& device) {
     struct stat st {};
     if (device.empty() || ::stat(device.c_str(), &st) != 0) return {};
@@ -87,11 +106,13 @@ std::vector<ComPortEntry> ScanHardwareComPorts(const std::string& sysClassTty, c
     return ports;
 }
 
-std::vector<ComPortEntry> ScanComDir(const std::string& dir) {
+std::vector<ComPortEntry> ScanComDir(const std::string& dir, std::error_code* failure) {
     std::vector<ComPortEntry> ports;
     if (dir.empty()) return ports;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    fs::directory_iterator entries(dir, ec);
+    if (ec && failure) *failure = ec;
+    for (const auto& entry : entries) {
         const int number = ComDirLinkNumber(entry.path().filename().string());
         if (number != 0 && entry.is_symlink(ec)) ports.push_back({number, entry.path().string()});
     }
@@ -110,8 +131,12 @@ std::vector<ComPortEntry> MergeComPorts(std::vector<ComPortEntry> hardware,
 }
 
 std::vector<ComPortEntry> SystemComPortLister::List() const {
-    const char* dir = std::getenv("VELLORA_COM_DIR");
-    return MergeComPorts(ScanHardwareComPorts(), ScanComDir(dir ? dir : ""));
+    const char* value = std::getenv("VELLORA_COM_DIR");
+    const std::string dir = value ? value : "";
+    std::error_code failure;
+    std::vector<ComPortEntry> folder = ScanComDir(dir, &failure);
+    NoteComDirReading(dir, failure);
+    return MergeComPorts(ScanHardwareComPorts(), folder);
 }
 
 const ComPortLister& ActiveComPortLister() {

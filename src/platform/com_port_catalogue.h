@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace vellora {
@@ -23,7 +24,9 @@ public:
 };
 
 // The system's ports: the hardware ports merged with the links of the folder
-// named by VELLORA_COM_DIR (read at every listing).
+// named by VELLORA_COM_DIR (read at every listing). A value that names no
+// readable folder is reported with one line on standard error, once for that
+// value, and the hardware ports are listed as without it.
 class SystemComPortLister final : public ComPortLister {
 public:
     std::vector<ComPortEntry> List() const override;
@@ -41,8 +44,10 @@ std::vector<ComPortEntry> ScanHardwareComPorts(const std::string& sysClassTty = 
                                                const std::string& devDir = "/dev");
 // Symbolic links named comN (N = 1..100, written without leading zeros) in a
 // folder, each as COM N opened through the link, so that a link re-pointed at
-// a re-plugged device is followed. An empty or missing folder gives none.
-std::vector<ComPortEntry> ScanComDir(const std::string& dir);
+// a re-plugged device is followed. An empty or missing folder gives none;
+// `failure`, when given, then says why a folder that was named could not be
+// read.
+std::vector<ComPortEntry> ScanComDir(const std::string& dir, std::error_code* failure = nullptr);
 // Both lists in ascending number; a folder entry replaces a hardware one.
 std::vector<ComPortEntry> MergeComPorts(std::vector<ComPortEntry> hardware,
                                         const std::vector<ComPortEntry>& folder);

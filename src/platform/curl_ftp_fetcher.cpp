@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,11 @@ bool SetOptions(CURL* easy, CURLU* address, const FtpFetchRequest& request, Rece
     const long totalMs = static_cast<long>(request.totalTimeout.count());
     bool ok = curl_easy_setopt(easy, CURLOPT_CURLU, address) == CURLE_OK &&
               curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp") == CURLE_OK &&
+              // Straight to the server, never through a proxy the environment
+              // names (ftp_proxy, all_proxy): a proxy would see the password in
+              // clear and could answer in the server's stead.
+              curl_easy_setopt(easy, CURLOPT_PROXY, "") == CURLE_OK &&
+              curl_easy_setopt(easy, CURLOPT_NOPROXY, "*") == CURLE_OK &&
               curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
               curl_easy_setopt(easy, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4) == CURLE_OK &&
               // Passive mode: the client opens the data connection.
@@ -81,6 +87,18 @@ bool SetOptions(CURL* easy, CURLU* address, const FtpFetchRequest& request, Rece
     return ok;
 }
 
+// Whether the server answered the transfer with "226 Transfer complete" (or
+// the older "250"), its word that all of the file went out.
+bool ServerConfirmedTransfer(CURL* easy) {
+    long reply = 0;
+    return curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply) == CURLE_OK && (reply == 226 || reply == 250);
+}
+
+bool HoldsNoControlCharacter(const FtpFetchRequest& request) {
+    return !HoldsControlCharacter(request.host) && !HoldsControlCharacter(request.user) &&
+           !HoldsControlCharacter(request.password) && !HoldsControlCharacter(request.remotePath);
+}
+
 class CurlFtpFetcher final : public Fetcher {
 public:
     // Made on the main thread before any fetch runs (CurrentFetcher), which
@@ -92,7 +110,8 @@ public:
         std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
         std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
         Received received{.bytes = {}, .maxBytes = request.maxBytes};
-        if (!address || !easy || !multi || !SetOptions(easy.get(), address.get(), request, received)) {
+        if (!HoldsNoControlCharacter(request) || !address || !easy || !multi ||
+            !SetOptions(easy.get(), address.get(), request, received)) {
             return std::nullopt;
         }
         if (curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) return std::nullopt;
@@ -110,10 +129,11 @@ public:
             }
             if (curl_multi_poll(multi.get(), nullptr, 0, kCancelCheckMs, nullptr) != CURLM_OK) break;
         }
+        const bool complete = result == CURLE_OK && !cancelled.load() && ServerConfirmedTransfer(easy.get());
         // A transfer taken off unfinished drops its connection without
         // waiting for the server.
         curl_multi_remove_handle(multi.get(), easy.get());
-        if (result != CURLE_OK || cancelled.load()) return std::nullopt;
+        if (!complete) return std::nullopt;
         return std::move(received.bytes);
     }
 };
@@ -121,6 +141,13 @@ public:
 Fetcher* installed = nullptr;
 
 }  // namespace
+
+bool HoldsControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
 
 Fetcher& CurrentFetcher() {
     static CurlFtpFetcher program;

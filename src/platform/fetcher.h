@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vellora {
 
@@ -24,15 +25,22 @@ struct FtpFetchRequest {
     std::size_t maxBytes = 64 * 1024;
 };
 
+// Whether the text holds a character below 0x20 or DEL: in a user name or a
+// password, a CR LF would end the FTP command early and start another.
+bool HoldsControlCharacter(std::string_view text);
+
 // Fetches a file into memory. Runs on any thread and blocks that thread until
 // the file is there, the fetch failed, or `cancelled` was raised (by another
 // thread), which ends it promptly. The password goes to the server and
-// nowhere else: not into an address, a message or a log.
+// nowhere else: not into an address, a message or a log, nor to a proxy,
+// whatever the environment names.
 class Fetcher {
 public:
     virtual ~Fetcher() = default;
-    // The whole file; nothing when the fetch failed, found more than
-    // maxBytes, ran out of time or was cancelled.
+    // The whole file, as the server confirmed it sent; nothing when the fetch
+    // failed, the server did not confirm the transfer complete, the file was
+    // more than maxBytes, the time ran out, the fetch was cancelled or a
+    // part of the request held a control character.
     virtual std::optional<QByteArray> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) = 0;
 };
 

@@ -1,23 +1,18 @@
 #include "platform/ini_file.h"
 
 #include "platform/message_sink.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <array>
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vellora {
 namespace {
@@ -161,106 +156,6 @@ QByteArray LineBreakOf(QByteArrayView contents) {
 bool IsValidName(QStringView name, QChar forbidden) {
     return !name.isEmpty() && !name.contains(u'\n') && !name.contains(u'\r') &&
            !name.contains(forbidden) && name.trimmed().size() == name.size();
-}
-
-std::optional<QByteArray> ReadContents(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return QByteArray();
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
-
-// Whether a write may replace what stands at the path: nothing, or a regular
-// file (not a link to one) with a write bit that this user may write and
-// that is small enough to be a settings file. Root's access() says yes to
-// every file, hence the test of the mode bits.
-bool MayReplace(const QByteArray& path, const struct stat& st) {
-    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::access(path.constData(), W_OK) == 0 &&
-           st.st_size <= kMaxIniFileBytes;
-}
-
-enum class Existing { None, Replaceable, Untouchable };
-
-Existing Inspect(const QByteArray& path, struct stat& st) {
-    if (::lstat(path.constData(), &st) != 0) return errno == ENOENT ? Existing::None : Existing::Untouchable;
-    return MayReplace(path, st) ? Existing::Replaceable : Existing::Untouchable;
-}
-
-// The bytes a rewrite starts from: empty for a missing file, nothing when the
-// file may not be replaced or cannot be read. Opened without following a link
-// and checked again on the descriptor, so a file swapped meanwhile is not read.
-std::optional<QByteArray> ReadForRewrite(const QByteArray& path) {
-    struct stat st {};
-    const Existing existing = Inspect(path, st);
-    if (existing == Existing::None) return QByteArray();
-    if (existing == Existing::Untouchable) return std::nullopt;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat opened {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
-        S_ISREG(opened.st_mode) && opened.st_size <= kMaxIniFileBytes) {
-        QByteArray read(static_cast<qsizetype>(opened.st_size) + 1, Qt::Uninitialized);
-        qsizetype total = 0;
-        for (;;) {
-            const ssize_t r = ::read(fd, read.data() + total, static_cast<size_t>(read.size() - total));
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) {
-                if (r == 0) bytes = read.first(total);
-                break;
-            }
-            total += r;
-            // Grew since fstat: whatever it holds now, it is no settings file.
-            if (total == read.size()) break;
-        }
-    }
-    ::close(fd);
-    return bytes;
-}
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t r = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        done += r;
-    }
-    return true;
-}
-
-// Writes a temporary file beside the target and renames it over it, so that
-// readers see the old file or the new one, never half of it. The new file
-// takes the old one's mode and, where we may, its owner; a file made new gets
-// the mode the umask allows. The rename replaces a link put there meanwhile
-// rather than write through it.
-bool ReplaceFile(const QByteArray& path, const QByteArray& contents) {
-    struct stat st {};
-    const Existing existing = Inspect(path, st);
-    if (existing == Existing::Untouchable) return false;
-
-    static std::atomic<unsigned> serial{0};
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = path + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(serial++);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-
-    bool ok = true;
-    if (existing == Existing::Replaceable) {
-        // Root rewriting a user's file gives it back to that user; anyone
-        // else may only give it the owner it has already.
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::geteuid() == 0) ok = false;
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0 && ok;
-    }
-    ok = ok && WriteAll(fd, contents) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.constData(), path.constData()) == 0;
-    if (!ok) ::unlink(temporary.constData());
-    return ok;
 }
 
 }  // namespace
@@ -433,11 +328,27 @@ QByteArray WithIniValue(const QByteArray& contents, QStringView section, QString
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
 bool IniFile::Exists() const {
-    return QFileInfo(path_).isFile();
+    const FileReading look = LookAtFile(path_);
+    NoteReading(look);
+    return look.found;
 }
 
 IniContents IniFile::Contents() const {
-    return IniContents(ReadContents(path_).value_or(QByteArray()));
+    FileReading reading = ReadRegularFile(path_);
+    NoteReading(reading);
+    return IniContents(std::move(reading.bytes));
+}
+
+// A file is read again and again; what stands in its place is told once,
+// until a file is read there again.
+void IniFile::NoteReading(const FileReading& reading) const {
+    if (reading.refusal.empty()) {
+        readRefusalReported_ = false;
+    } else if (!readRefusalReported_) {
+        readRefusalReported_ = true;
+        std::fprintf(stderr, "%s is read as a missing file: %s.\n", QFile::encodeName(path_).constData(),
+                     reading.refusal.c_str());
+    }
 }
 
 QString IniFile::ReadString(QStringView section, QStringView key, const QString& fallback) const {
@@ -458,7 +369,7 @@ bool IniFile::WriteString(QStringView section, QStringView key, QStringView valu
         return false;
     }
     // An existing file we cannot read must not be replaced by one holding only our line.
-    const std::optional<QByteArray> contents = ReadForRewrite(QFile::encodeName(path_));
+    const std::optional<QByteArray> contents = ReadForReplacing(path_);
     const bool stored = contents && Store(WithIniValue(*contents, section, key, value));
     NoteOutcome(stored);
     return stored;
@@ -478,7 +389,7 @@ void IniFile::NoteOutcome(bool stored) {
 }
 
 bool IniFile::Store(const QByteArray& contents) const {
-    return ReplaceFile(QFile::encodeName(path_), contents);
+    return ReplaceRegularFile(path_, contents);
 }
 
 }  // namespace vellora

@@ -9,6 +9,8 @@
 
 namespace vellora {
 
+struct FileReading;
+
 // The bytes of an INI file as read at one moment, split into lines once, so
 // that a batch of reads costs one pass over the file however many keys it
 // looks up.
@@ -48,16 +50,20 @@ private:
 //  - every read goes to the file (another process may have changed it);
 //    a missing or unreadable file reads as empty; Contents() reads it once
 //    for a batch of keys;
+//  - only a regular file (or a link to one) of at most kMaxReadFileBytes is
+//    read (ReadRegularFile); anything else in its place reads as a missing
+//    file, and is told with one line on standard error, once until a file is
+//    read there again;
 //  - names and values are read whether a line holds them in UTF-8 or in
 //    Windows-1251; what is written new is UTF-8;
 //  - a write replaces only the value of its own line, or adds one line (and a
 //    section header when the section is missing), and keeps every other byte;
 //    it is in the file (temporary file, then rename) before the call returns,
 //    and the first write creates the file;
-//  - a write only ever replaces a regular file of at most kMaxIniFileBytes
-//    that has a write bit, keeping its mode; a symbolic link, anything else
-//    in its place, a read-only or an oversized file is left alone (also when
-//    running as root);
+//  - a write only ever replaces what ReplaceRegularFile may replace: a
+//    regular file of at most kMaxReplacedFileBytes that has a write bit,
+//    keeping its mode; a symbolic link, anything else in its place, a
+//    read-only or an oversized file is left alone (also when running as root);
 //  - a failed write leaves the file as it was and is reported through
 //    ShowMessage, once until a write succeeds again; the caller goes on.
 class IniFile {
@@ -65,6 +71,7 @@ public:
     explicit IniFile(QString path);
 
     const QString& Path() const { return path_; }
+    // Whether a file stands there that is read (see above).
     bool Exists() const;
 
     // The file as it is now; empty when it is missing or unreadable.
@@ -83,9 +90,11 @@ public:
 private:
     bool Store(const QByteArray& contents) const;
     void NoteOutcome(bool stored);
+    void NoteReading(const FileReading& reading) const;
 
     QString path_;
     bool failureReported_ = false;
+    mutable bool readRefusalReported_ = false;
 };
 
 // The pieces of IniFile that work on text alone.
@@ -105,10 +114,6 @@ std::optional<QString> FindIniValue(const QByteArray& contents, QStringView sect
 // The file's bytes with `key` in `section` set to `value`.
 QByteArray WithIniValue(const QByteArray& contents, QStringView section, QStringView key,
                         QStringView value);
-
-// A settings file is a few hundred bytes; one far larger is not ours to
-// rewrite (and every rewrite would copy all of it).
-inline constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
 
 // Windows-1251 to Unicode and back, for the Cyrillic names of older files.
 QString DecodeWindows1251(QByteArrayView bytes);

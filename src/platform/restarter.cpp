@@ -9,10 +9,10 @@ namespace {
 
 class ProcessRestarter final : public Restarter {
 public:
-    bool StartAgain() override {
+    bool StartAgain(const QProcessEnvironment& handedOn) override {
         // The new instance inherits the current directory, where it finds the
         // settings file that asked for it.
-        return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+        return StartDetached(QCoreApplication::applicationFilePath(), handedOn);
     }
 };
 
@@ -29,6 +29,15 @@ Restarter* SetRestarter(Restarter* restarter) {
     Restarter* previous = installed;
     installed = restarter;
     return previous;
+}
+
+bool StartDetached(const QString& program, const QProcessEnvironment& handedOn) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(handedOn);
+    QProcess process;
+    process.setProgram(program);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 }  // namespace vellora

@@ -11,7 +11,9 @@
 #include "platform/widgets/picture_files.h"
 #include "support/list_choice.h"
 #include "support/mouse_input.h"
+#include "support/stand_ins.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QRadioButton>
 
@@ -165,6 +167,28 @@ TEST_F(LanguagesAndSound, FirstLaunchWithTheManualSearchOffersTheListedPortsAfte
     EXPECT_EQ(form.cbComPort->itemText(1), QStringLiteral("COM2"));
     EXPECT_EQ(form.cbComPort->currentIndex(), 0);
     EXPECT_EQ(form.edAddress->text(), QStringLiteral("0"));
+}
+
+// A FIFO named like the settings file once held the manual search screen up
+// for good: it reads as no file, and the start is a first launch.
+TEST_F(LanguagesAndSound, AFifoInPlaceOfTheSettingsFileIsNeverWaitedFor) {
+    dir.AddLine(2);
+    test::PutStandIn(SettingsPath(), test::StandIn::Fifo, {});
+    AnswerSearchType(Answer::Manual);
+    ::testing::internal::CaptureStderr();
+    test::HangGuard guard(20);
+
+    TfrmMain& form = FirstStart();
+    PickListItem(form.cbLanguage, 1);
+
+    const QString told = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(told.count(SettingsPath() + " is read as a missing file: it is not a regular file.\n"), 1)
+        << told.toStdString();
+    EXPECT_TRUE(IsVisibleFlag(form.sPanel17));
+    ASSERT_EQ(form.cbComPort->count(), 2);
+    EXPECT_EQ(form.cbComPort->itemText(1), QStringLiteral("COM2"));
+    EXPECT_EQ(messages.Messages(), QStringList{"Unable to write to " + SettingsPath()});
+    EXPECT_EQ(QFileInfo(SettingsPath()).isFile(), false);
 }
 
 // --- First launch, end to end on a simulated line ---

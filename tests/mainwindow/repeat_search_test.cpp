@@ -2,6 +2,8 @@
 
 #include "mainwindow/settings_file.h"
 #include "platform/widgets/control.h"
+#include "support/mouse_input.h"
+#include "support/scoped_environment.h"
 
 #include <sys/stat.h>
 
@@ -29,6 +31,23 @@ TEST_F(RepeatSearchTest, LeavesTheFlagForTheNewInstanceAndClosesOnceItRuns) {
     EXPECT_EQ(restarter.starts, 1);
     EXPECT_EQ(SettingsFile(SettingsPath()).Read(SettingKey::ReSearch), 1);
     EXPECT_EQ(PollThread, nullptr);  // the window's close handler ran
+    EXPECT_TRUE(restarter.lastHandedOn.isEmpty());
+}
+
+// The start took the update password out of the environment that every
+// started program inherits; the new instance alone gets it back.
+TEST_F(RepeatSearchTest, HandsTheUpdatePasswordToTheNewInstance) {
+    test::ScopedEnvironment environment;
+    environment.Set(kUpdatePasswordVariable, QStringLiteral("QWRTZPhjkmns73"));
+    TfrmMain& form = NothingFound();
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kUpdatePasswordVariable));
+
+    test::ClickOn(form.btReSearch);
+
+    EXPECT_EQ(restarter.starts, 1);
+    EXPECT_EQ(restarter.lastHandedOn.keys(), QStringList{QString::fromLatin1(kUpdatePasswordVariable)});
+    EXPECT_EQ(restarter.lastHandedOn.value(QString::fromLatin1(kUpdatePasswordVariable)),
+              QStringLiteral("QWRTZPhjkmns73"));
 }
 
 TEST_F(RepeatSearchTest, KeepsTheWindowWhenTheNewInstanceDoesNotStart) {

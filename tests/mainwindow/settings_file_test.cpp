@@ -1,6 +1,8 @@
 #include "mainwindow/settings_file.h"
 
+#include "platform/regular_file.h"
 #include "support/recording_message_sink.h"
+#include "support/stand_ins.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,7 +168,7 @@ TEST_F(SettingsFileTest, UnwritableDirectoryIsReportedOnceAndTheProgramGoesOn) {
 // must stay as they were.
 TEST_F(SettingsFileTest, OnlyARegularWritableFileOfItsOwnIsEverRewritten) {
     const QByteArray settings = "[General]\nLanguage=2\n";
-    const QByteArray big = "[General]\nLanguage=2\n" + QByteArray(kMaxIniFileBytes, ';') + "\n";
+    const QByteArray big = "[General]\nLanguage=2\n" + QByteArray(kMaxReplacedFileBytes, ';') + "\n";
     struct Case {
         const char* what;
         std::function<QString(const QString& settingsPath, const QString& elsewhere)> make;
@@ -233,6 +235,36 @@ TEST_F(SettingsFileTest, OnlyARegularWritableFileOfItsOwnIsEverRewritten) {
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(".tmp"),
                   QStringList{})
             << c.what << ": no temporary file left behind";
+    }
+}
+
+// What stands in place of the file is never opened so that the read could
+// block, nor read without bound: all but a file reads as a missing one.
+TEST_F(SettingsFileTest, OnlyARegularFileOrALinkToOneOfAtMost64MiBIsRead) {
+    int round = 0;
+    for (const test::StandInCase& c : test::kStandIns) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir_.filePath(QString::number(++round));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString at = folder + "/Settings.ini";
+        test::PutStandIn(at, c.standIn, "[General]\nLanguage=2\n");
+        SettingsFile file(at);
+
+        ::testing::internal::CaptureStderr();
+        {
+            test::HangGuard guard(10);
+            EXPECT_EQ(file.Exists(), c.read);
+            EXPECT_EQ(file.ReadAll().language, c.read ? 2 : 1);
+            EXPECT_EQ(file.Read(SettingKey::Language), c.read ? 2 : 1);
+        }
+        const QString told = QString::fromStdString(::testing::internal::GetCapturedStderr());
+
+        if (c.read) {
+            EXPECT_EQ(told, QString());
+        } else {
+            EXPECT_EQ(told.count('\n'), 1) << told.toStdString();
+            EXPECT_TRUE(told.startsWith(at + " is read as a missing file: ")) << told.toStdString();
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/shutdown.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
+#include "mainwindow/version_check.h"
 #include "support/fake_clock.h"
 #include "support/played_dialogs.h"
 #include "platform/restarter.h"
@@ -43,12 +44,14 @@ class CountingRestarter final : public Restarter {
 public:
     CountingRestarter() : previous_(SetRestarter(this)) {}
     ~CountingRestarter() override { SetRestarter(previous_); }
-    bool StartAgain() override {
+    bool StartAgain(const QProcessEnvironment& handedOn) override {
         ++starts;
+        lastHandedOn = handedOn;
         return succeeds;
     }
     int starts = 0;
     bool succeeds = true;
+    QProcessEnvironment lastHandedOn;
 
 private:
     Restarter* previous_;
@@ -121,6 +124,7 @@ protected:
 
     // The window created and its creation handler run, as the entry does.
     TfrmMain& Start() {
+        TakeUpdatePasswordFromEnvironment();
         form = std::make_unique<TfrmMain>(VelloraBranding());
         form->FormCreate();
         return *form;

@@ -5,16 +5,21 @@
 #include "platform/fetcher.h"
 #include "platform/widgets/control.h"
 #include "support/ftp_test_server.h"
+#include "support/loopback_proxy.h"
 #include "support/mouse_input.h"
 #include "support/recording_link_opener.h"
+#include "support/scoped_environment.h"
+#include "support/stand_ins.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QTcpServer>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,35 +31,6 @@ using test::FtpTestServer;
 
 constexpr char kManualSearchInEnglish[] = "[General]\nLanguage=0\n[Форма]\nТип=0\n[Поиск]\nТип=1\n";
 constexpr char kRemote[] = "update/vellora_ver.ini";
-
-// Sets environment variables for its lifetime and then puts back what was there.
-class ScopedEnvironment {
-public:
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : previous_) {
-            if (value) {
-                qputenv(name.c_str(), *value);
-            } else {
-                qunsetenv(name.c_str());
-            }
-        }
-    }
-    void Set(const char* name, const QString& value) {
-        if (!previous_.contains(name)) {
-            previous_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-        }
-        qputenv(name, value.toUtf8());
-    }
-    void Unset(const char* name) {
-        if (!previous_.contains(name)) {
-            previous_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-        }
-        qunsetenv(name);
-    }
-
-private:
-    std::map<std::string, std::optional<QByteArray>> previous_;
-};
 
 class VersionCheckTest : public StartupTest {
 protected:
@@ -98,12 +74,12 @@ protected:
         return *form;
     }
 
-    ScopedEnvironment environment;
+    test::ScopedEnvironment environment;
 };
 
 // --- What the check shows, with a real server or none ---
 
-enum class Server { None, Serving, CutsTheTransfer, ClosedPort };
+enum class Server { None, Serving, CutsTheTransfer, LeavesTheTransferUnconfirmed, ClosedPort };
 
 struct CheckCase {
     const char* what;
@@ -124,8 +100,11 @@ TEST_P(VersionCheckThreadTest, ShowsWhatTheServerOrTheCopySays) {
     const CheckCase& c = GetParam();
     FtpTestServer::Options options;
     if (c.server == Server::CutsTheTransfer) options.cutAfterBytes = 8;
+    if (c.server == Server::LeavesTheTransferUnconfirmed) {
+        options.afterDownload = FtpTestServer::Options::AfterDownload::Refuse;
+    }
     std::optional<FtpTestServer> server;
-    if (c.server == Server::Serving || c.server == Server::CutsTheTransfer) {
+    if (c.server != Server::None && c.server != Server::ClosedPort) {
         server.emplace(options);
         ASSERT_TRUE(server->Listening()) << server->Failure().toStdString();
         server->Put(kRemote, c.served);
@@ -163,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                   VersionFile("2.5")},
         CheckCase{"BrokenTransferKeepsTheEarlierCopy", Server::CutsTheTransfer, VersionFile("2.4"),
                   VersionFile("2.5"), true, VersionFile("2.5")},
+        CheckCase{"TransferTheServerDidNotConfirmKeepsTheEarlierCopy", Server::LeavesTheTransferUnconfirmed,
+                  VersionFile("2.4"), VersionFile("2.5"), true, VersionFile("2.5")},
         CheckCase{"OversizedFileIsNotTaken", Server::Serving, kOversized, std::nullopt, false, std::nullopt}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.what); });
 
@@ -219,6 +200,29 @@ TEST(UpdateHost, TakesAPortAfterAColonAnd21Otherwise) {
         EXPECT_EQ(parsed->host, c.parsed->first) << c.text;
         EXPECT_EQ(parsed->port, c.parsed->second) << c.text;
     }
+}
+
+// What stands in place of the copy is never opened so that the start could
+// block, nor read without bound: all but a file reads as no copy.
+TEST_F(VersionCheckTest, OnlyARegularCopyOrALinkToOneOfAtMost64MiBIsRead) {
+    PutSettings(kManualSearchInEnglish);
+    for (const test::StandInCase& c : test::kStandIns) {
+        SCOPED_TRACE(c.what);
+        test::RemoveStandIn(CopyPath());
+        test::PutStandIn(CopyPath(), c.standIn, VersionFile("2.5"));
+
+        ::testing::internal::CaptureStderr();
+        {
+            test::HangGuard guard(10);
+            Start();
+        }
+        const QString told = QString::fromStdString(::testing::internal::GetCapturedStderr());
+
+        EXPECT_EQ(Panel4(), UiTexts()[c.read ? UiText::txtNewVersion : UiText::txtLatestVersion]);
+        const QString line = CopyPath() + " is read as a missing file: ";
+        EXPECT_EQ(told.count(line), c.read ? 0 : 1) << told.toStdString();
+    }
+    test::RemoveStandIn(CopyPath());
 }
 
 // --- The fetch off the main thread ---
@@ -289,7 +293,7 @@ TEST_F(VersionFetchThreadTest, TheWindowIsReadyBeforeTheFetchEnds) {
     TfrmMain& form = Start();
 
     EXPECT_TRUE(VersionCheckPending());
-    // What the language fill wrote until the check knows better.
+    // No copy says otherwise until the fetched file comes.
     EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
     EXPECT_EQ(NewVersionAvailable, 0);
     EXPECT_TRUE(IsVisibleFlag(form.Image2));  // the steps after the check ran
@@ -348,6 +352,170 @@ TEST_F(VersionFetchThreadTest, ShutDownCancelsAFetchStillRunning) {
     fetcher.Release(VersionFile("2.5"));
     QCoreApplication::processEvents();
     EXPECT_EQ(NewVersionAvailable, 0);
+}
+
+TEST_F(VersionFetchThreadTest, TheCopysAnswerShowsAtOnceAndTheFetchedOneWhenItComes) {
+    GatedFetcher fetcher;
+    environment.Set(kUpdateHostVariable, QStringLiteral("updates.example.org"));
+    PutCopy(VersionFile("2.5"));
+    PutSettings(kManualSearchInEnglish);
+
+    TfrmMain& form = Start();
+
+    EXPECT_TRUE(VersionCheckPending());
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtNewVersion]);
+    EXPECT_EQ(NewVersionAvailable, 1);
+    EXPECT_EQ(form.StatusBar1->cursor().shape(), Qt::PointingHandCursor);
+
+    fetcher.Release(VersionFile("2.4"));
+
+    ASSERT_TRUE(SpinUntil([] { return !VersionCheckPending(); }));
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
+    EXPECT_EQ(NewVersionAvailable, 0);
+    EXPECT_NE(form.StatusBar1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Copy(), VersionFile("2.4"));
+}
+
+// The fetched file replaces a copy of its own, never what a link leads to nor
+// anything else that stands there; what it says is shown all the same.
+TEST_F(VersionFetchThreadTest, TheCopyIsReplacedOnlyWhereItIsARegularFile) {
+    FtpTestServer server;
+    ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
+    server.Put(kRemote, VersionFile("2.5"));
+    const QString elsewhere = folder_.filePath(QStringLiteral("elsewhere.ini"));
+    const struct {
+        const char* what;
+        std::function<void(const QString& at)> make;
+        bool replaced;
+    } cases[] = {
+        {"writable file", [&](const QString&) { PutCopy(VersionFile("2.4")); }, true},
+        {"link to another file",
+         [&](const QString& at) {
+             QFile file(elsewhere);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(VersionFile("2.4"));
+             file.close();
+             ASSERT_TRUE(QFile::link(elsewhere, at));
+         },
+         false},
+        {"file without a write bit",
+         [&](const QString& at) {
+             PutCopy(VersionFile("2.4"));
+             ASSERT_TRUE(QFile::setPermissions(at, QFile::ReadOwner));
+         },
+         false},
+        {"FIFO", [](const QString& at) { test::PutStandIn(at, test::StandIn::Fifo, {}); }, false},
+        {"folder", [](const QString& at) { test::PutStandIn(at, test::StandIn::Folder, {}); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::RemoveStandIn(CopyPath());
+        QFile::remove(elsewhere);
+        c.make(CopyPath());
+        const QFileInfo before(CopyPath());
+        UseServer(server);  // each start takes the password out of the environment
+
+        {
+            test::HangGuard guard(20);
+            StartAndAwaitTheCheck();
+        }
+
+        EXPECT_EQ(Panel4(), UiTexts()[UiText::txtNewVersion]);
+        const QFileInfo after(CopyPath());
+        if (c.replaced) {
+            EXPECT_EQ(Copy(), VersionFile("2.5"));
+            continue;
+        }
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.permissions(), before.permissions());
+        if (QFileInfo::exists(elsewhere)) {
+            QFile file(elsewhere);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), VersionFile("2.4"));
+        }
+        EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("*.tmp-*")}, QDir::AllEntries | QDir::System),
+                  QStringList{});
+    }
+    test::RemoveStandIn(CopyPath());
+}
+
+// A broken proxy's empty 502 page once replaced a good copy; a proxy would
+// also see the password in clear.
+TEST_F(VersionFetchThreadTest, NoProxyIsUsedWhateverTheEnvironmentSays) {
+    FtpTestServer server;
+    ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
+    server.Put(kRemote, VersionFile("2.6"));
+    UseServer(server);
+    PutCopy(VersionFile("2.5"));
+    test::LoopbackProxy proxy;
+    ASSERT_TRUE(proxy.Listening());
+
+    StartAndAwaitTheCheck();
+
+    EXPECT_FALSE(proxy.Contacted()) << "the proxy got: " << proxy.Received().toStdString();
+    EXPECT_EQ(Copy(), VersionFile("2.6"));
+    EXPECT_EQ(Panel4(), UiTexts()[UiText::txtNewVersion]);
+}
+
+// A CR LF in the user name once sent a command of its own to the server.
+TEST_F(VersionFetchThreadTest, ASettingHoldingAControlCharacterMeansNoConnection) {
+    FtpTestServer server;
+    ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
+    server.Put(kRemote, VersionFile("2.5"));
+    const struct {
+        const char* variable;
+        QString value;
+    } cases[] = {
+        {kUpdateUserVariable, server.options().user + "\r\nDELE update/vellora_ver.ini"},
+        {kUpdatePasswordVariable, server.options().password + "\nNOOP"},
+        {kUpdateHostVariable, "127.0.0.1\x01:" + QString::number(server.Port())},
+    };
+    PutCopy(VersionFile("2.4"));
+    PutSettings(kManualSearchInEnglish);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        UseServer(server);  // each start takes the password out of the environment
+        environment.Set(c.variable, c.value);
+
+        ::testing::internal::CaptureStderr();
+        Start();
+        const std::string told = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_FALSE(VersionCheckPending());
+        EXPECT_NE(told.find(std::string(c.variable) + " holds a control character: the version check connects to "
+                                                      "no server.\n"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find(server.options().password.toStdString()), std::string::npos);
+        EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
+    }
+    EXPECT_EQ(server.Commands().join(' ').toStdString(), "");
+    EXPECT_EQ(Copy(), VersionFile("2.4"));
+}
+
+// The password goes to the server; no program started from here (the
+// desktop's link opener, the browser) inherits it.
+TEST_F(VersionFetchThreadTest, ThePasswordLeavesTheEnvironmentAtTheStart) {
+    FtpTestServer server;
+    ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
+    server.Put(kRemote, VersionFile("2.5"));
+    UseServer(server);
+    const QByteArray password = server.options().password.toUtf8();
+
+    StartAndAwaitTheCheck();
+
+    EXPECT_EQ(Copy(), VersionFile("2.5")) << "the login took the password";
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kUpdatePasswordVariable));
+    QProcess started;
+    started.start(QStringLiteral("/usr/bin/env"), {});
+    ASSERT_TRUE(started.waitForFinished(10'000));
+    const QByteArray inherited = started.readAllStandardOutput();
+    EXPECT_TRUE(inherited.contains(kUpdateHostVariable)) << "a started program sees the rest of the environment";
+    EXPECT_FALSE(inherited.contains(password));
+    EXPECT_FALSE(inherited.contains(kUpdatePasswordVariable));
+    EXPECT_EQ(HandedOnToNewInstance().value(QString::fromLatin1(kUpdatePasswordVariable)).toUtf8(), password);
 }
 
 // Collects what Qt's message functions write.
@@ -457,6 +625,39 @@ TEST_F(DownloadLinkTest, ADownloadPageThatIsNoWebPageIsNeverOpened) {
         TfrmMain& form = StartWithCopy("2.5");
         test::ClickOn(form.StatusBar1);
         EXPECT_TRUE(opener.opened.empty()) << page;
+    }
+}
+
+// The program ends so that the user can install what the page offers; with
+// no page in front of the user it goes on.
+TEST_F(DownloadLinkTest, WhenNoPageReachedTheDesktopTheProgramGoesOn) {
+    const struct {
+        const char* what;
+        const char* page;  // nullptr: not set
+        bool desktopTakesIt;
+    } cases[] = {
+        {"no page set", nullptr, true},
+        {"no web page", "file:///usr/bin/xterm", true},
+        {"the desktop did not take it", kDownloadPage, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.page) {
+            environment.Set(kDownloadPageVariable, QString::fromLatin1(c.page));
+        } else {
+            environment.Unset(kDownloadPageVariable);
+        }
+        opener.desktopTakesIt = c.desktopTakesIt;
+        TfrmMain& form = StartWithCopy("2.5");
+
+        ::testing::internal::CaptureStderr();
+        test::ClickOn(form.StatusBar1);
+        const std::string told = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_FALSE(form.TimerUpgrade->enabled());
+        EXPECT_EQ(told,
+                  "The download page was not opened (VELLORA_DOWNLOAD_PAGE must hold an http or https address the "
+                  "desktop opens); the program goes on.\n");
     }
 }
 

@@ -97,6 +97,42 @@ TEST(SystemLister, ReadsTheFolderFromTheEnvironmentAtEveryListing) {
                                [](const auto& a, const auto& b) { return a.number < b.number; }));
 }
 
+// A mistyped folder must not fall back to the machine's ports (ttyS0 is
+// often the console) without a word.
+TEST(SystemLister, AFolderThatCannotBeReadIsToldOnceAndTheMachinesPortsAreListed) {
+    TempTree tree;
+    tree.File("a-file");
+    ::unsetenv("VELLORA_COM_DIR");
+    const auto machinesOwn = SystemComPortLister().List();
+    const struct {
+        const char* what;
+        std::string dir;
+        const char* reason;
+    } cases[] = {
+        {"missing folder", (tree.Root() / "no-such-folder").string(), "No such file or directory"},
+        {"a file", (tree.Root() / "a-file").string(), "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("VELLORA_COM_DIR", c.dir.c_str(), 1);
+        ::testing::internal::CaptureStderr();
+        const auto first = SystemComPortLister().List();
+        const auto second = SystemComPortLister().List();
+        const std::string told = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(first, machinesOwn) << c.what;
+        EXPECT_EQ(second, machinesOwn) << c.what;
+        EXPECT_EQ(told, "VELLORA_COM_DIR names no readable folder: \"" + c.dir + "\" (" + c.reason +
+                            "); the machine's own ports are listed.\n")
+            << c.what;
+    }
+    // A folder that reads, even an empty one, is no news.
+    ::setenv("VELLORA_COM_DIR", tree.Root().c_str(), 1);
+    ::testing::internal::CaptureStderr();
+    SystemComPortLister().List();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ::unsetenv("VELLORA_COM_DIR");
+}
+
 TEST(PortOpenFailure, NamesPortDeviceReasonAndForEaccesTheGroup) {
     struct Case {
         int error;

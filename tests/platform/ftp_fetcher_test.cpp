@@ -1,5 +1,6 @@
 #include "platform/fetcher.h"
 #include "support/ftp_test_server.h"
+#include "support/loopback_proxy.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -49,25 +50,31 @@ TEST(FtpFetch, TakesTheWholeFileOverAPassiveConnectionAfterOfferingTls) {
     EXPECT_TRUE(commands.contains("RETR"));
 }
 
-TEST(FtpFetch, GivesNothingUnlessTheWholeFileArrivesWithinItsLimit) {
+TEST(FtpFetch, GivesNothingUnlessTheWholeFileArrivesWithinItsLimitAndTheServerSaysSo) {
+    using After = FtpTestServer::Options::AfterDownload;
     const QByteArray limitSized(64 * 1024, 'x');
+    const QByteArray versionFile = "[Info]\nVersion=2.5\n";
     const struct {
         const char* what;
         QByteArray served;  // empty: nothing on the server
         QString password;   // empty: the right one
         int cutAfterBytes;
+        After after;
         bool arrives;
     } cases[] = {
-        {"exactly the limit", limitSized, {}, -1, true},
-        {"one byte over the limit", limitSized + 'x', {}, -1, false},
-        {"no such file", {}, {}, -1, false},
-        {"login refused", "[Info]\nVersion=2.5\n", QStringLiteral("wrongpassword1"), -1, false},
-        {"data connection dropped halfway", "[Info]\nVersion=2.5\n", {}, 8, false},
+        {"exactly the limit", limitSized, {}, -1, After::Confirm, true},
+        {"one byte over the limit", limitSized + 'x', {}, -1, After::Confirm, false},
+        {"no such file", {}, {}, -1, After::Confirm, false},
+        {"login refused", versionFile, QStringLiteral("wrongpassword1"), -1, After::Confirm, false},
+        {"data connection dropped halfway", versionFile, {}, 8, After::Confirm, false},
+        {"all bytes sent, then the server reports an error", versionFile, {}, -1, After::Refuse, false},
+        {"all bytes sent, then the server hangs up unconfirmed", versionFile, {}, -1, After::HangUp, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FtpTestServer::Options options;
         options.cutAfterBytes = c.cutAfterBytes;
+        options.afterDownload = c.after;
         FtpTestServer server(options);
         ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
         if (!c.served.isEmpty()) server.Put(kRemote, c.served);
@@ -106,6 +113,52 @@ TEST(FtpFetch, AHostThatIsNoHostNameIsNotConnectedTo) {
         EXPECT_FALSE(Fetch(request)) << host;
     }
     EXPECT_FALSE(server.Commands().contains("USER"));
+}
+
+// A proxy would see the password in clear and could answer in the server's
+// stead (a broken one's empty 502 page once replaced a good copy).
+TEST(FtpFetch, NeverGoesThroughAProxyTheEnvironmentNames) {
+    FtpTestServer server;
+    ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
+    const QByteArray contents = "[Info]\nVersion=2.5\n";
+    server.Put(kRemote, contents);
+    test::LoopbackProxy proxy;
+    ASSERT_TRUE(proxy.Listening());
+    FtpFetchRequest request = RequestFor(server);
+    // The event loop does not run: a proxy taken would leave the fetch waiting.
+    request.totalTimeout = 3s;
+
+    EXPECT_EQ(Fetch(request), contents);
+
+    EXPECT_FALSE(proxy.Contacted()) << "the proxy got: " << proxy.Received().toStdString();
+    EXPECT_TRUE(server.Commands().contains("RETR"));
+}
+
+// A CR LF in the user name once sent a command of its own to the server.
+TEST(FtpFetch, ARequestHoldingAControlCharacterConnectsToNoServer) {
+    FtpTestServer server;
+    ASSERT_TRUE(server.Listening()) << server.Failure().toStdString();
+    server.Put(kRemote, "[Info]\nVersion=2.5\n");
+    const struct {
+        const char* what;
+        void (*spoil)(FtpFetchRequest&);
+    } cases[] = {
+        {"CR LF in the user", [](FtpFetchRequest& r) { r.user += "\r\nDELE update/vellora_ver.ini"; }},
+        {"LF in the password", [](FtpFetchRequest& r) { r.password += "\nNOOP"; }},
+        {"NUL in the password", [](FtpFetchRequest& r) { r.password += std::string(1, '\0') + "x"; }},
+        {"tab in the user", [](FtpFetchRequest& r) { r.user += '\t'; }},
+        {"DEL in the path", [](FtpFetchRequest& r) { r.remotePath += '\x7f'; }},
+    };
+    for (const auto& c : cases) {
+        FtpFetchRequest request = RequestFor(server);
+        c.spoil(request);
+        EXPECT_FALSE(Fetch(request)) << c.what;
+    }
+    EXPECT_EQ(server.Commands().join(' ').toStdString(), "");
+
+    EXPECT_FALSE(HoldsControlCharacter(""));
+    EXPECT_FALSE(HoldsControlCharacter("k042 QWRTZ~"));
+    EXPECT_FALSE(HoldsControlCharacter("\xD0\x9F"));  // UTF-8 is no control character
 }
 
 // A server that takes the connection and then says nothing: only the

@@ -15,6 +15,15 @@ namespace {
 constexpr char kPython[] = "/usr/bin/python3";
 constexpr int kStartLimitMs = 15'000;
 
+QString AfterDownloadArgument(FtpTestServer::Options::AfterDownload after) {
+    switch (after) {
+    case FtpTestServer::Options::AfterDownload::Refuse: return QStringLiteral("refuse");
+    case FtpTestServer::Options::AfterDownload::HangUp: return QStringLiteral("hang-up");
+    case FtpTestServer::Options::AfterDownload::Confirm: break;
+    }
+    return QStringLiteral("confirm");
+}
+
 }  // namespace
 
 FtpTestServer::FtpTestServer() : FtpTestServer(Options{}) {}
@@ -26,7 +35,8 @@ FtpTestServer::FtpTestServer(const Options& options) : options_(options) {
     process_.start(QString::fromLatin1(kPython),
                    {QStringLiteral(VELLORA_TEST_SUPPORT_DIR "/ftp_server.py"), QStringLiteral("--root"), root_.path(),
                     QStringLiteral("--user"), options.user, QStringLiteral("--password"), options.password,
-                    QStringLiteral("--cut-after"), QString::number(options.cutAfterBytes)});
+                    QStringLiteral("--cut-after"), QString::number(options.cutAfterBytes),
+                    QStringLiteral("--after-download"), AfterDownloadArgument(options.afterDownload)});
     if (!process_.waitForStarted(kStartLimitMs)) {
         failure_ = QStringLiteral("cannot start %1: %2").arg(QString::fromLatin1(kPython), process_.errorString());
         return;

@@ -21,6 +21,8 @@ public:
         QString password = QStringLiteral("QWRTZPhjkmns73");
         // Drops every download's data connection after this many bytes.
         int cutAfterBytes = -1;
+        // What follows a download whose bytes all went out.
+        enum class AfterDownload { Confirm, Refuse, HangUp } afterDownload = AfterDownload::Confirm;
     };
 
     FtpTestServer();
