@@ -98,11 +98,7 @@ TEST_F(WizardThreadTest, TheMainListFollowsTheNumberPickedNotItsPosition) {
     EnterMainScreen();
     form->cbAddress->setCurrentIndex(1);
     form->cbChange2Execute();
-    dialogs.play = [](QDialog& dialog) {
-        auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
-        numbers.rb[1]->click();
-        numbers.btOK->click();
-    };
+    ChooseNumber(1);
     form->btChangeAddrClick();
     ASSERT_EQ(form->cbAddress->itemText(0), ItemTextOf(1)) << "sorted after the automatic search";
     ASSERT_EQ(form->cbStepAddress->itemText(1), ItemTextOf(1)) << "appended last";
@@ -125,13 +121,6 @@ protected:
         EnterMainScreen();
         form->btSetupWizardClick();
         form->show();
-    }
-    void ChooseNumber(int number) {
-        dialogs.play = [number](QDialog& dialog) {
-            auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
-            numbers.rb[static_cast<std::size_t>(number)]->click();
-            numbers.btOK->click();
-        };
     }
 };
 
@@ -172,6 +161,9 @@ TEST_F(NumberSettingThreadTest, NumberZeroReswitchesTheLineAndReadsTheDetector) 
     EXPECT_EQ(clock.pauses, (std::vector<std::int64_t>{300, 300, 300, 300, 100, 100}));
     EXPECT_EQ(CurrentDevice->LogicalNumber, 0);
     EXPECT_EQ(line->DetectorAt(0)->number, 0);
+    EXPECT_EQ(FoundNumbers(), std::vector<int>{0}) << "the detector answers at 0 again, not at 12";
+    EXPECT_EQ(ListedNumbers(*form->cbAddress), FoundNumbers());
+    EXPECT_EQ(ListedNumbers(*form->cbStepAddress), FoundNumbers());
     EXPECT_TRUE(LinePort.IsOpen());
     EXPECT_EQ(LinePort.BaudIndex, kBaudIndex19200);
     EXPECT_FALSE(ReqSemaphore.Paused());
