@@ -63,14 +63,15 @@ bool TfrmMain::actOprosExecute() {
 
     const bool stateRead = device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out) == 0;
     if (stateRead) StoreStateReading(device, DecodeStateBlock(out));
-    // The speed box shows this detector's speed, never the one selected
-    // before it: drawn now from its reading, or else by the refresh after
-    // the first poll of it.
+    // The speed and letter boxes show this detector's values, never those of
+    // the one selected before it: drawn now from its reading, or else by the
+    // refresh after the first poll of it.
     if (const std::optional<QString> speed = SpeedRangeText(device.SpeedIndex); stateRead && speed) {
         stSpeed->setCaption(*speed);
     }
     SpeedDrawn = stateRead;
     stLetter->setCaption(QString::number(device.Letter + 1));
+    LetterDrawn = stateRead;
     stAddr->setCaption(QString::number(number));
     SliderDrawn = false;
     return identified || infoRead || stateRead;
