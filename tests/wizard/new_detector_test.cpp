@@ -111,6 +111,29 @@ TEST_F(NewDetectorThreadTest, TheNumberSettingRenumbersTheDetectorAtZeroAndTheLa
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// With the poll thread running, every poll after the entry goes to the
+// detector the number setting is about.
+TEST_F(WizardThreadTest, PollingFollowsTheNumberSettingToTheDetectorAtZero) {
+    FindDetectors({{0, 41}, {5, 42}}, /*keepPolling=*/true);
+    EnterMainScreen();
+    form->show();
+    test::PickListItem(form->cbAddress, 1);
+    ASSERT_TRUE(SpinUntil([this] {
+        const auto log = line->Requests();
+        return !log.empty() && log.back().request.IsReadBlock() && log.back().request.Number() == 5;
+    }));
+
+    test::ClickOn(form->btSetupWizard);
+    ASSERT_EQ(ShownPages(), QStringList{"PanelNumberChange"});
+    const std::size_t entered = line->Requests().size();
+    ASSERT_TRUE(SpinUntil([&] { return line->Requests().size() >= entered + 3; }));
+    const auto log = line->Requests();
+    for (std::size_t i = entered; i < log.size(); ++i) {
+        EXPECT_TRUE(log[i].request.IsReadBlock());
+        EXPECT_EQ(log[i].request.Number(), 0) << i;
+    }
+}
+
 // The number setting needs a detector that answers at 0. One that answers
 // none of the selection's reads is not selected: the detector selected
 // before is read again, and step 1 is the choice among the detectors.
