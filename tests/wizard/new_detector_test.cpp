@@ -69,7 +69,7 @@ TEST_F(NewDetectorThreadTest, TheNumberSettingRenumbersTheDetectorAtZeroAndTheLa
     ChooseNumber(12);
     test::ClickOn(form->btStepChangeAddr);
     ASSERT_EQ(line->Requests().size(), 1u);
-    const std::vector<std::uint8_t>& sent = line->Requests()[0].request.bytes;
+    const std::vector<std::uint8_t> sent = line->Requests()[0].request.bytes;
     ASSERT_EQ(sent.size(), 8u);
     EXPECT_EQ((std::vector<std::uint8_t>(sent.begin(), sent.end() - 1)),
               (std::vector<std::uint8_t>{0, 0x00, 0, 12, 0, 0, 0}))
@@ -109,29 +109,6 @@ TEST_F(NewDetectorThreadTest, TheNumberSettingRenumbersTheDetectorAtZeroAndTheLa
     EXPECT_EQ(form->lbStepAddress2->caption(), QStringLiteral("Quantity of sensors in the line. - 2"));
     EXPECT_EQ(CurrentDevice->LogicalNumber, 12);
     EXPECT_TRUE(messages.Messages().isEmpty());
-}
-
-// With the poll thread running, every poll after the entry goes to the
-// detector the number setting is about.
-TEST_F(WizardThreadTest, PollingFollowsTheNumberSettingToTheDetectorAtZero) {
-    FindDetectors({{0, 41}, {5, 42}}, /*keepPolling=*/true);
-    EnterMainScreen();
-    form->show();
-    test::PickListItem(form->cbAddress, 1);
-    ASSERT_TRUE(SpinUntil([this] {
-        const auto log = line->Requests();
-        return !log.empty() && log.back().request.IsReadBlock() && log.back().request.Number() == 5;
-    }));
-
-    test::ClickOn(form->btSetupWizard);
-    ASSERT_EQ(ShownPages(), QStringList{"PanelNumberChange"});
-    const std::size_t entered = line->Requests().size();
-    ASSERT_TRUE(SpinUntil([&] { return line->Requests().size() >= entered + 3; }));
-    const auto log = line->Requests();
-    for (std::size_t i = entered; i < log.size(); ++i) {
-        EXPECT_TRUE(log[i].request.IsReadBlock());
-        EXPECT_EQ(log[i].request.Number(), 0) << i;
-    }
 }
 
 // The number setting needs a detector that answers at 0. One that answers

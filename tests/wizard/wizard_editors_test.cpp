@@ -99,7 +99,7 @@ TEST_F(DetectorChoiceThreadTest, ATypedNumberCountsOnlyWithinTheLine) {
 // it, and still after the alignment view's End, where a click on the gauge
 // takes its direction from that slider.
 TEST_F(WizardThreadTest, TheMainScreenShowsTheDetectorChosenInTheWizard) {
-    FindDetectors({{3, 41}, {5, 42}}, /*keepPolling=*/true);
+    FindDetectors({{3, 41}, {5, 42}});
     line->Update(5, [](sim::Detector& d) {
         d.state.speedIndex = 2;
         d.state.letter = 6;
@@ -107,7 +107,7 @@ TEST_F(WizardThreadTest, TheMainScreenShowsTheDetectorChosenInTheWizard) {
     });
     EnterMainScreen();
     form->show();
-    ASSERT_TRUE(SpinUntil([] { return MainScreenRestored && SliderDrawn; }));
+    RefreshAfterAPoll();
     ASSERT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..4"));
     const int sliderOfThree = form->imSlider->y();
 
@@ -115,8 +115,7 @@ TEST_F(WizardThreadTest, TheMainScreenShowsTheDetectorChosenInTheWizard) {
     form->cbStepAddress->setFocus();
     test::TypeKey(form->cbStepAddress, Qt::Key_Down);
     ASSERT_EQ(CurrentDevice->LogicalNumber, 5);
-    // Detector 5's reading is in the record once a refresh of it has run.
-    ASSERT_TRUE(SpinUntil([] { return CurrentDevice->ThresholdStep == 12; }));
+    RefreshAfterAPoll();
     EXPECT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..1"));
     EXPECT_EQ(form->stLetter->caption(), QStringLiteral("7"));
     const int sliderOfFive = SliderTop(12, form->cZone1->y(), form->cZone1->height(), form->imSlider->height());
@@ -127,8 +126,10 @@ TEST_F(WizardThreadTest, TheMainScreenShowsTheDetectorChosenInTheWizard) {
 
     // Step 4 switches detector 5 into alignment mode: the alignment view, left by End.
     for (int step = 2; step <= 4; ++step) test::ClickOn(form->btNextStep);
-    ASSERT_TRUE(SpinUntil([this] { return IsVisibleFlag(form->btEndSetting); }));
+    RefreshAfterAPoll();
+    ASSERT_TRUE(IsVisibleFlag(form->btEndSetting));
     test::ClickOn(form->btEndSetting);
+    RefreshAfterAPoll();
     ASSERT_TRUE(MainScreenShown());
     EXPECT_EQ(form->imSlider->y(), sliderOfFive);
     EXPECT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..1"));

@@ -8,6 +8,8 @@
 #include "mainwindow/detector_change_fixture.h"
 #include "mainwindow/startup_fixture.h"
 
+#include "link/frames.h"
+#include "link/state_block.h"
 #include "liveview/live_view_state.h"
 #include "liveview/poll_thread.h"
 #include "mainwindow/dialogs/tfrm_new_addr.h"
@@ -75,6 +77,18 @@ protected:
             numbers.rb[static_cast<std::size_t>(number)]->click();
             numbers.btOK->click();
         };
+    }
+
+    // What a good poll cycle brings the main thread, without the poll thread:
+    // the selected detector's state block stored in the record, then the view
+    // refreshed.
+    void RefreshAfterAPoll() {
+        std::uint8_t out[frame::kOutLength] = {};
+        VLORPELIX1& device = *CurrentDevice;
+        ASSERT_EQ(device.ReadBlock(device.LogicalNumber, frame::kStateBlock, frame::kNormalReading, out), 0);
+        StoreStateReading(device, DecodeStateBlock(out));
+        form->RefreshView();
+        device.PrevMode = device.Mode;
     }
 
     std::vector<sim::LoggedRequest> Writes() const { return WritesIn(line->Requests()); }
