@@ -26,7 +26,7 @@ const Branding& VelloraBranding() {
         .errorReportAddress = QStringLiteral("mailto:software@marvesta.test"),
         .phoneText = QStringLiteral("+7 (000) 123-45-67"),
         .aboutLogoPicture = QStringLiteral(":/forms/vellora_about_logo.png"),
-        .contactsLeft = 175,
+        .linksLeft = 175,
         .siteTop = 208,
         .mailTop = 230,
     };
@@ -55,7 +55,7 @@ const Branding& TessaroBranding() {
         .errorReportAddress = QStringLiteral("mailto:contact@tessaro.test"),
         .phoneText = QStringLiteral("+1 (000) 555-0100"),
         .aboutLogoPicture = QStringLiteral(":/forms/tessaro_logo.jpg"),
-        .contactsLeft = 150,
+        .linksLeft = 150,
         .siteTop = 206,
         .mailTop = 228,
     };

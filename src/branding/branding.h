@@ -38,13 +38,13 @@ struct Branding {
 
     // The About box: the firm's mail and phone, the mail that receives error
     // reports, the logo (a Qt resource, stretched into its box), and where the
-    // contact texts stand.
+    // site and mail links stand (the phone stands in the same place in both).
     QString mailText;
     QString mailAddress;
     QString errorReportAddress;
     QString phoneText;
     QString aboutLogoPicture;
-    int contactsLeft;
+    int linksLeft;
     int siteTop;
     int mailTop;
 };

@@ -27,24 +27,31 @@ void TfrmMain::cbChange2Execute() {
     cbAddress->clearFocus();
     const std::optional<int> number = LogicalNumberOfItem(cbAddress->text());
     if (!number) return;
-    CurrentDevice->LogicalNumber = static_cast<std::int16_t>(*number);
-    if (SearchSucceeded) actOprosExecute();
+    SelectDetector(*number);
 }
 
-void TfrmMain::actOprosExecute() {
+bool TfrmMain::SelectDetector(int number) {
+    cbAddress->setCurrentIndex(cbAddress->findText(ItemTextOf(number)));
+    CurrentDevice->LogicalNumber = static_cast<std::int16_t>(number);
+    return SearchSucceeded && actOprosExecute();
+}
+
+bool TfrmMain::actOprosExecute() {
     VLORPELIX1& device = *CurrentDevice;
     const int number = device.LogicalNumber;
     StatusBar1->setPanelText(2, QStringLiteral("COM ") + QString::number(PortParams.ComNumber));
     ShowLogicalNumber(*this, number);
 
     std::uint8_t out[6] = {};
-    if (device.Identify(number, out) == 0) {
+    const bool identified = device.Identify(number, out) == 0;
+    if (identified) {
         TakeIdentity(*this, out[1]);
         MainThreadClock().SleepMs(kPauseAfterIdentifyMs);
     }
 
     const QString firmware = UiTexts()[UiText::txtFirmware];
-    if (device.ReadBlock(number, frame::kInfoBlock, frame::kNormalReading, out) == 0) {
+    const bool infoRead = device.ReadBlock(number, frame::kInfoBlock, frame::kNormalReading, out) == 0;
+    if (infoRead) {
         const InfoReading info = DecodeInfoBlock(out);
         device.FirmwareMajor = info.FirmwareMajor;
         device.FirmwareMinor = info.FirmwareMinor;
@@ -56,16 +63,18 @@ void TfrmMain::actOprosExecute() {
 
     const bool stateRead = device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out) == 0;
     if (stateRead) StoreStateReading(device, DecodeStateBlock(out));
-    // The speed box shows this detector's speed, never the one selected
-    // before it: drawn now from its reading, or else by the refresh after
-    // the first poll of it.
+    // The speed and letter boxes show this detector's values, never those of
+    // the one selected before it: drawn now from its reading, or else by the
+    // refresh after the first poll of it.
     if (const std::optional<QString> speed = SpeedRangeText(device.SpeedIndex); stateRead && speed) {
         stSpeed->setCaption(*speed);
     }
     SpeedDrawn = stateRead;
     stLetter->setCaption(QString::number(device.Letter + 1));
+    LetterDrawn = stateRead;
     stAddr->setCaption(QString::number(number));
     SliderDrawn = false;
+    return identified || infoRead || stateRead;
 }
 
 void TfrmMain::cbAddressCloseUp() {

@@ -51,12 +51,19 @@ void ReplaceNumberItem(ComboBox& list, int oldNumber, int newNumber) {
 
 void SelectNumberItem(ComboBox& list, int number) { list.setCurrentIndex(list.findText(ItemTextOf(number))); }
 
-// The number displays and lists of the main window and the wizard.
+bool IsLogicalNumber(int number) { return number >= 0 && number < kLogicalNumberCount; }
+
+// The detectors known on the line, the number displays and the lists of the
+// main window and the wizard.
 void ShowNumberChange(TfrmMain& form, int oldNumber, int newNumber) {
     bool shownIsNumber = false;
     const int shown = form.stAddr->caption().toInt(&shownIsNumber);
-    if (shownIsNumber && shown >= 0 && shown < kLogicalNumberCount) NumberBusy[static_cast<std::size_t>(shown)] = false;
+    if (shownIsNumber && IsLogicalNumber(shown)) NumberBusy[static_cast<std::size_t>(shown)] = false;
     NumberBusy[static_cast<std::size_t>(newNumber)] = true;
+    // The wizard offers the number setting while a detector answers at 0: not
+    // once that detector has been given another number.
+    if (IsLogicalNumber(oldNumber)) DeviceFound[static_cast<std::size_t>(oldNumber)] = false;
+    DeviceFound[static_cast<std::size_t>(newNumber)] = true;
     form.stAddr->setCaption(QString::number(newNumber));
     ShowLogicalNumber(form, newNumber);
 
@@ -72,7 +79,7 @@ void ShowNumberChange(TfrmMain& form, int oldNumber, int newNumber) {
 }  // namespace
 
 bool ChangeLogicalNumber(TfrmMain& form, int newNumber) {
-    if (newNumber < 0 || newNumber >= kLogicalNumberCount) return false;
+    if (!IsLogicalNumber(newNumber)) return false;
     VLORPELIX1& device = *CurrentDevice;
     const LinePauseGuard pollingPaused(ReqSemaphore);
     const int oldNumber = device.LogicalNumber;

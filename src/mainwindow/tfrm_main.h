@@ -318,7 +318,13 @@ public:
     // --- Detector selection and reading ---
     void cbChange2Execute();
     void cbAddressCloseUp();
-    void actOprosExecute();
+    // Reads the selected detector; returns whether it answered any of the reads.
+    bool actOprosExecute();
+    // What picking the number in cbAddress does, for a number the program
+    // chooses: the list shows it (no item when it lists none such), every
+    // later command and poll goes to it, and once a search has succeeded it
+    // is read. Returns whether it answered that reading.
+    bool SelectDetector(int number);
     void btNext3Click();
 
     // --- Threshold setting ---

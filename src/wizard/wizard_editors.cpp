@@ -36,6 +36,11 @@ void TfrmMain::cbStepAddressChange() {
     if (!number) return;
     VLORPELIX1& device = *CurrentDevice;
     device.LogicalNumber = static_cast<std::int16_t>(*number);
+    // Nothing of its state is read here: the refresh after the first poll of
+    // it draws its speed, letter and threshold sliders on the main screen.
+    SpeedDrawn = false;
+    LetterDrawn = false;
+    SliderDrawn = false;
     MainThreadClock().SleepMs(kPauseBeforeIdentifyMs);
 
     std::uint8_t out[6] = {};

@@ -35,13 +35,27 @@ void ShowEmptyWizardScreen(TfrmMain& form) {
     form.btContinue->hide();
 }
 
+// The number setting is about the new detector at 0, whichever detector was
+// selected before: it becomes the selected one, as picking it in the main
+// list makes it, so that the number dialog renumbers it and the later steps
+// configure it. Should it not answer, the detector selected before is
+// selected again and step 1 offers the choice among the detectors instead.
+bool SelectNewDetector(TfrmMain& form) {
+    const int before = CurrentDevice->LogicalNumber;
+    if (before == 0) return true;
+    if (form.SelectDetector(0)) return true;
+    form.SelectDetector(before);
+    return false;
+}
+
 // Step 1 for the detectors the search found, decided by where the wizard
 // was entered from.
 void StartAtStepOne(TfrmMain& form, WizardEntry entry) {
     WizardStep = kFirstWizardStep;
     SetStepFonts(form, kFirstWizardStep, StepArrival::Forward);
     DetectorsOnLine = CountDetectorsOnLine(DeviceFound);
-    StepOneIsNumberChange = StepOneSetsNumber(entry, DeviceFound) ? 1 : 0;
+    const bool numberSetting = StepOneSetsNumber(entry, DeviceFound) && SelectNewDetector(form);
+    StepOneIsNumberChange = numberSetting ? 1 : 0;
     ShowStepOnePage(form);
     form.lbState->setCaption(QString());
     form.lbStatus->setCaption(QString());
@@ -54,8 +68,9 @@ void TfrmMain::btSetupWizardClick() {
     btBack->setEnabled(false);
     btNextStep->setText(UiTexts()[UiText::txtNext]);
     WizardFromMainScreen = true;
-    cbStepAddress->setText(QString::number(CurrentDevice->LogicalNumber));
     StartAtStepOne(*this, WizardEntry::MainScreen);
+    // The detector step 1 works on, once it has been decided.
+    cbStepAddress->setText(QString::number(CurrentDevice->LogicalNumber));
     CentreVertically(lbState, shState->height());
     CentreHorizontally(lbStatus, shStatus->width());
     CentreVertically(lbStatus, shStatus->height());

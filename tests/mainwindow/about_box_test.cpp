@@ -93,6 +93,26 @@ TEST_F(AboutBoxTest, ATextWiderThanThePanelIsCentredToANegativeLeft) {
     EXPECT_EQ(box.lbPO->x(), -((box.lbPO->width() - 344) / 2));
 }
 
+// The second firm's longer site and mail addresses start further left; its
+// phone number stands where the first firm's does.
+TEST_F(AboutBoxTest, TheContactsStandWhereTheirBrandingPutsThem) {
+    const struct {
+        const Branding& branding;
+        QPoint site, mail, phone;
+    } cases[] = {{VelloraBranding(), {175, 208}, {175, 230}, {175, 252}},
+                 {TessaroBranding(), {150, 206}, {150, 228}, {175, 252}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.branding.executableName.toStdString());
+        TfrmAbout box(c.branding);
+        FillAboutBox(box);
+        EXPECT_EQ(box.lbSite2->pos(), c.site);
+        EXPECT_EQ(box.lbEmail2->pos(), c.mail);
+        EXPECT_EQ(box.lbPhone2->pos(), c.phone);
+        EXPECT_EQ(box.lbPhone->pos(), QPoint(70, 252));
+        EXPECT_LE(box.lbPhone2->geometry().right(), box.sPanel1->width()) << "the number fits the box";
+    }
+}
+
 // What each link opens, per branding: the site the box shows, a new mail to
 // the address it shows, the error report, and the logo link by language.
 TEST_F(AboutBoxTest, EachLinkOpensItsBrandingsAddress) {

@@ -64,10 +64,13 @@ TEST_F(SelectionTest, PickingADetectorReadsItsIdentityFirmwareAndState) {
     EXPECT_EQ(clock.pauses, std::vector<std::int64_t>{100});
 }
 
-TEST_F(SelectionTest, PickingADetectorShowsItsOwnSpeed) {
-    // Detector 3 crosses at up to 10 m/s and is shown; 7 at up to 1 m/s.
+TEST_F(SelectionTest, PickingADetectorShowsItsOwnSpeedAndLetter) {
+    // Detector 3 crosses at up to 10 m/s and is shown; 7 at up to 1 m/s, on letter 6.
     line.Update(3, [](sim::Detector& d) { d.state.speedIndex = 0; });
-    line.Update(7, [](sim::Detector& d) { d.state.speedIndex = 2; });
+    line.Update(7, [](sim::Detector& d) {
+        d.state.speedIndex = 2;
+        d.state.letter = 5;
+    });
     struct Case {
         const char* what;
         bool stateReadFails;
@@ -90,6 +93,7 @@ TEST_F(SelectionTest, PickingADetectorShowsItsOwnSpeed) {
         }
         form->RefreshView();
         EXPECT_EQ(form->stSpeed->caption(), SpeedRangeText(2)) << c.what;
+        EXPECT_EQ(form->stLetter->caption(), QStringLiteral("6")) << c.what;
     }
 }
 

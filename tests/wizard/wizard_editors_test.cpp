@@ -2,8 +2,11 @@
 
 #include "link/frames.h"
 #include "link/line_lock.h"
+#include "liveview/sensitivity_display.h"
 #include "mainwindow/dialogs/tfrm_new_addr.h"
 #include "mainwindow/number_texts.h"
+#include "mainwindow/threshold_setting.h"
+#include "platform/widgets/timer.h"
 #include "support/key_input.h"
 #include "support/mouse_input.h"
 
@@ -91,6 +94,60 @@ TEST_F(DetectorChoiceThreadTest, ATypedNumberCountsOnlyWithinTheLine) {
     }
 }
 
+// The main screen shows the detector chosen in the wizard's list: its speed,
+// letter and threshold slider, drawn by the refresh after the first poll of
+// it, and still after the alignment view's End, where a click on the gauge
+// takes its direction from that slider.
+TEST_F(WizardThreadTest, TheMainScreenShowsTheDetectorChosenInTheWizard) {
+    FindDetectors({{3, 41}, {5, 42}});
+    line->Update(5, [](sim::Detector& d) {
+        d.state.speedIndex = 2;
+        d.state.letter = 6;
+        d.state.thresholdStep = 12;
+    });
+    EnterMainScreen();
+    form->show();
+    RefreshAfterAPoll();
+    ASSERT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..4"));
+    const int sliderOfThree = form->imSlider->y();
+
+    test::ClickOn(form->btSetupWizard);
+    form->cbStepAddress->setFocus();
+    test::TypeKey(form->cbStepAddress, Qt::Key_Down);
+    ASSERT_EQ(CurrentDevice->LogicalNumber, 5);
+    RefreshAfterAPoll();
+    EXPECT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..1"));
+    EXPECT_EQ(form->stLetter->caption(), QStringLiteral("7"));
+    const int sliderOfFive = SliderTop(12, form->cZone1->y(), form->cZone1->height(), form->imSlider->height());
+    ASSERT_GT(sliderOfFive, sliderOfThree);
+    EXPECT_EQ(form->imSlider->y(), sliderOfFive);
+    EXPECT_EQ(form->imStepSlider->y(),
+              SliderTop(12, form->cStepZone1->y(), form->cStepZone1->height(), form->imStepSlider->height()));
+
+    // Step 4 switches detector 5 into alignment mode: the alignment view, left by End.
+    for (int step = 2; step <= 4; ++step) test::ClickOn(form->btNextStep);
+    RefreshAfterAPoll();
+    ASSERT_TRUE(IsVisibleFlag(form->btEndSetting));
+    test::ClickOn(form->btEndSetting);
+    RefreshAfterAPoll();
+    ASSERT_TRUE(MainScreenShown());
+    EXPECT_EQ(form->imSlider->y(), sliderOfFive);
+    EXPECT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..1"));
+
+    // Halfway between where 3's slider stood and 5's: above 5's, so one step less.
+    const QWidget* sliderPanel = form->imSlider->parentWidget();
+    const int halfway = (sliderOfThree + sliderOfFive + form->imSlider->height()) / 2;
+    const QPoint click = form->PaintBox1->mapFromGlobal(sliderPanel->mapToGlobal(QPoint(0, halfway)));
+    test::ClickOn(form->PaintBox1, QPoint(form->PaintBox1->width() / 2, click.y()));
+    EXPECT_EQ(PendingThresholdStep, 11);
+    line->Log().Clear();
+    emit form->Timer_TresbyClick->timeout();
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].request.Number(), 5);
+    EXPECT_EQ(DataBytesOf(writes[0])[0] & 15, 11);
+}
+
 // The main list may be in another order than the wizard's after a number
 // change: it follows the number picked, not the position.
 TEST_F(WizardThreadTest, TheMainListFollowsTheNumberPickedNotItsPosition) {
@@ -98,11 +155,7 @@ TEST_F(WizardThreadTest, TheMainListFollowsTheNumberPickedNotItsPosition) {
     EnterMainScreen();
     form->cbAddress->setCurrentIndex(1);
     form->cbChange2Execute();
-    dialogs.play = [](QDialog& dialog) {
-        auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
-        numbers.rb[1]->click();
-        numbers.btOK->click();
-    };
+    ChooseNumber(1);
     form->btChangeAddrClick();
     ASSERT_EQ(form->cbAddress->itemText(0), ItemTextOf(1)) << "sorted after the automatic search";
     ASSERT_EQ(form->cbStepAddress->itemText(1), ItemTextOf(1)) << "appended last";
@@ -125,13 +178,6 @@ protected:
         EnterMainScreen();
         form->btSetupWizardClick();
         form->show();
-    }
-    void ChooseNumber(int number) {
-        dialogs.play = [number](QDialog& dialog) {
-            auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
-            numbers.rb[static_cast<std::size_t>(number)]->click();
-            numbers.btOK->click();
-        };
     }
 };
 
@@ -172,6 +218,9 @@ TEST_F(NumberSettingThreadTest, NumberZeroReswitchesTheLineAndReadsTheDetector) 
     EXPECT_EQ(clock.pauses, (std::vector<std::int64_t>{300, 300, 300, 300, 100, 100}));
     EXPECT_EQ(CurrentDevice->LogicalNumber, 0);
     EXPECT_EQ(line->DetectorAt(0)->number, 0);
+    EXPECT_EQ(FoundNumbers(), std::vector<int>{0}) << "the detector answers at 0 again, not at 12";
+    EXPECT_EQ(ListedNumbers(*form->cbAddress), FoundNumbers());
+    EXPECT_EQ(ListedNumbers(*form->cbStepAddress), FoundNumbers());
     EXPECT_TRUE(LinePort.IsOpen());
     EXPECT_EQ(LinePort.BaudIndex, kBaudIndex19200);
     EXPECT_FALSE(ReqSemaphore.Paused());

@@ -8,15 +8,22 @@
 #include "mainwindow/detector_change_fixture.h"
 #include "mainwindow/startup_fixture.h"
 
+#include "link/frames.h"
+#include "link/state_block.h"
 #include "liveview/live_view_state.h"
 #include "liveview/poll_thread.h"
+#include "mainwindow/dialogs/tfrm_new_addr.h"
+#include "mainwindow/number_texts.h"
+#include "platform/widgets/combo_box.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
 #include "wizard/wizard_state.h"
 
+#include <QRadioButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -63,6 +70,27 @@ protected:
     // The user goes on from the search screen to the main screen.
     void EnterMainScreen() { form->btNext3Click(); }
 
+    // The next number dialog: the user clicks the number and OK.
+    void ChooseNumber(int number) {
+        dialogs.play = [number](QDialog& dialog) {
+            auto& numbers = dynamic_cast<TfrmNewAddr&>(dialog);
+            numbers.rb[static_cast<std::size_t>(number)]->click();
+            numbers.btOK->click();
+        };
+    }
+
+    // What a good poll cycle brings the main thread, without the poll thread:
+    // the selected detector's state block stored in the record, then the view
+    // refreshed.
+    void RefreshAfterAPoll() {
+        std::uint8_t out[frame::kOutLength] = {};
+        VLORPELIX1& device = *CurrentDevice;
+        ASSERT_EQ(device.ReadBlock(device.LogicalNumber, frame::kStateBlock, frame::kNormalReading, out), 0);
+        StoreStateReading(device, DecodeStateBlock(out));
+        form->RefreshView();
+        device.PrevMode = device.Mode;
+    }
+
     std::vector<sim::LoggedRequest> Writes() const { return WritesIn(line->Requests()); }
 
     std::vector<Bytes> WrittenBytes() const {
@@ -80,6 +108,22 @@ protected:
             if (IsVisibleFlag(page)) shown << page->objectName();
         }
         return shown;
+    }
+
+    // The numbers a detector is known to answer at, and those a number list
+    // offers, in ascending order.
+    static std::vector<int> FoundNumbers() {
+        std::vector<int> numbers;
+        for (int n = 0; n < kLogicalNumberCount; ++n) {
+            if (DeviceFound[static_cast<std::size_t>(n)]) numbers.push_back(n);
+        }
+        return numbers;
+    }
+    static std::vector<int> ListedNumbers(const ComboBox& list) {
+        std::vector<int> numbers;
+        for (int i = 0; i < list.count(); ++i) numbers.push_back(LogicalNumberOfItem(list.itemText(i)).value_or(-1));
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
     }
 
     bool WizardScreenShown() const { return IsVisibleFlag(form->PanelStep) && IsVisibleFlag(form->PanelSetup); }

@@ -27,6 +27,9 @@ constexpr int kBoxWidth = 344;
 constexpr int kBoxHeight = 399;
 // The size of the texts of the box but the title and the OK button.
 constexpr int kTextPixels = 15;
+// The second firm's links start further left, for its longer addresses; the
+// phone number stands where it does in the first firm's box.
+constexpr int kPhoneLeft = 175;
 
 Label* NewLabel(QWidget* parent, const QString& caption, int left, int top, int pixelSize = kTextPixels) {
     return NewDialogLabel(parent, caption, pixelSize, left, top);
@@ -72,11 +75,11 @@ TfrmAbout::TfrmAbout(const Branding& branding, QWidget* owner) : QDialog(owner),
     imLogo->setCursor(Qt::PointingHandCursor);
 
     lbSite = NewLabel(sPanel1, QString(), 70, 206);
-    lbSite2 = NewLinkLabel(sPanel1, branding.siteText, branding.contactsLeft, branding.siteTop);
+    lbSite2 = NewLinkLabel(sPanel1, branding.siteText, branding.linksLeft, branding.siteTop);
     lbEmail = NewLabel(sPanel1, QStringLiteral("E-mail"), 70, 230);
-    lbEmail2 = NewLinkLabel(sPanel1, branding.mailText, branding.contactsLeft, branding.mailTop);
+    lbEmail2 = NewLinkLabel(sPanel1, branding.mailText, branding.linksLeft, branding.mailTop);
     lbPhone = NewLabel(sPanel1, QString(), 70, 252);
-    lbPhone2 = NewLabel(sPanel1, branding.phoneText, branding.contactsLeft, 252);
+    lbPhone2 = NewLabel(sPanel1, branding.phoneText, kPhoneLeft, 252);
     lbError = NewLinkLabel(sPanel1, QString(), 43, 282);
     sBevel2 = NewRule(sPanel1, 320);
 
