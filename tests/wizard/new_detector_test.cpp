@@ -106,7 +106,7 @@ TEST_F(NewDetectorThreadTest, TheNumberSettingRenumbersTheDetectorAtZeroAndTheLa
     EXPECT_TRUE(line->Requests().empty());
     EXPECT_EQ(ShownPages(), QStringList{"PanelAddress"});
     EXPECT_EQ(form->lbStep->caption(), QStringLiteral("Step 1: Detector Selection"));
-    EXPECT_EQ(form->lbStepAddress2->caption(), QStringLiteral("Quantity of sensors in the line. - 2"));
+    EXPECT_EQ(form->lbStepAddress2->caption(), QString::fromUtf8("Quantity of sensors in the line.\u00A0-\u00A02"));
     EXPECT_EQ(CurrentDevice->LogicalNumber, 12);
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
