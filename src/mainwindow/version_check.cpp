@@ -34,7 +34,7 @@ public:
     VersionFetch(TfrmMain& form, Fetcher& fetcher, FtpFetchRequest request, QString copyPath)
         : form_(&form), copyPath_(std::move(copyPath)) {
         worker_ = std::thread([this, &fetcher, request = std::move(request)] {
-            std::optional<QByteArray> bytes;
+            std::optional<std::string> bytes;
             try {
                 bytes = fetcher.Fetch(request, cancelled_);
             } catch (...) {
@@ -58,8 +58,8 @@ public:
 
 private:
     // Main thread, while the worker waits in the hand-over.
-    void Finish(const std::optional<QByteArray>& bytes) {
-        if (bytes) SaveVersionCopy(copyPath_, *bytes);
+    void Finish(const std::optional<std::string>& bytes) {
+        if (bytes) SaveVersionCopy(copyPath_, QByteArray::fromStdString(*bytes));
         if (form_) ShowVersionState(*form_, VersionOfCopy(copyPath_));
         finished_ = true;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -26,14 +24,15 @@ struct FtpFetchRequest {
 
 // Fetches a file into memory. Runs on any thread and blocks that thread until
 // the file is there, the fetch failed, or `cancelled` was raised (by another
-// thread), which ends it promptly. The password goes to the server and
+// thread), which ends it promptly. Calls nothing of Qt, so the bytes come as a
+// plain string. The password goes to the server and
 // nowhere else: not into an address, a message or a log.
 class Fetcher {
 public:
     virtual ~Fetcher() = default;
     // The whole file; nothing when the fetch failed, found more than
     // maxBytes, ran out of time or was cancelled.
-    virtual std::optional<QByteArray> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) = 0;
+    virtual std::optional<std::string> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) = 0;
 };
 
 // The fetcher in use; the program's own (FTP over libcurl, passive mode,
