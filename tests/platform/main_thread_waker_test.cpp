@@ -1,5 +1,7 @@
 #include "platform/main_thread_waker.h"
 
+#include "support/serve_until.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -7,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -15,18 +16,6 @@
 
 namespace vellora {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Serves the main thread's events until `done` or five seconds have passed.
-template <class Done>
-bool ServeUntil(Done&& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
 
 MainThreadWaker& Waker() { return MainThreadWaker::Instance(); }
 
@@ -85,13 +74,15 @@ TEST(MainThreadWakerThreadTest, WorkRunningAModalLoopLetsTheWorkBehindItRun) {
     }
 }
 
-// Restores the dispositions of the signals a test catches.
+// Puts back what the end signals did before a test caught them, and drops
+// the test's end.
 class SignalDispositions {
 public:
     SignalDispositions() {
         for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], nullptr, &saved_[i]);
     }
     ~SignalDispositions() {
+        MainThreadWaker::Instance().CatchEndSignals(nullptr);
         for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &saved_[i], nullptr);
     }
     static constexpr int kSignals[3] = {SIGTERM, SIGINT, SIGHUP};
