@@ -1,6 +1,11 @@
 // The program itself, started as a user starts it on a simulated line and
 // ended by a signal, as a session's end (SIGHUP, SIGTERM) or Ctrl-C in its
 // terminal ends it.
+//
+// Not a ThreadTest: the program's window paints its skin through Qt's own
+// thread pool, whose locks inside Qt ThreadSanitizer cannot see, so the
+// program built with it drowns in reports about Qt's threads and never gets
+// to polling. The crossing of our own threads is the ThreadTests' subject.
 
 #include "sim/sim_com_dir.h"
 
@@ -157,7 +162,7 @@ constexpr char kAskSearchType[] = "[General]\nLanguage=0\n[Форма]\nТип=1
 
 // The poll thread is running when the signal comes: the program stops it,
 // lets go of the port and ends normally, as when its window is closed.
-TEST(ProgramEndThreadTest, AnEndSignalWhilePollingStopsThePollAndReleasesThePort) {
+TEST(ProgramEnd, AnEndSignalWhilePollingStopsThePollAndReleasesThePort) {
     const struct {
         const char* name;
         int signal;
@@ -173,7 +178,8 @@ TEST(ProgramEndThreadTest, AnEndSignalWhilePollingStopsThePollAndReleasesThePort
         ProgramProcess program(folder.path);
         ASSERT_TRUE(program.Started());
 
-        ASSERT_TRUE(WaitUntil([&] { return StateReadsOf(line) >= 5; })) << "the program never polled";
+        ASSERT_TRUE(WaitUntil([&] { return StateReadsOf(line) >= 5; }))
+            << "the program never polled; requests on the line: " << line.Requests().size();
         EXPECT_TRUE(program.Catches(c.signal));
         EXPECT_TRUE(PortStateOf(line.LinkPath()).exclusive) << "the program holds the port while it polls";
 
@@ -194,7 +200,7 @@ TEST(ProgramEndThreadTest, AnEndSignalWhilePollingStopsThePollAndReleasesThePort
 // Start-up asks for the search type in a modal box before the event loop
 // runs: a signal then still ends the program, instead of the loop starting
 // after the box and running on.
-TEST(ProgramEndThreadTest, AnEndSignalDuringStartUpEndsTheProgram) {
+TEST(ProgramEnd, AnEndSignalDuringStartUpEndsTheProgram) {
     sim::SimComDir dir;
     for (int silent = 1; silent <= 4; ++silent) dir.AddLine(silent);
     ProgramFolder folder(kAskSearchType);
