@@ -25,8 +25,8 @@ struct FtpFetchRequest {
 // Fetches a file into memory. Runs on any thread and blocks that thread until
 // the file is there, the fetch failed, or `cancelled` was raised (by another
 // thread), which ends it promptly. Calls nothing of Qt, so the bytes come as a
-// plain string. The password goes to the server and
-// nowhere else: not into an address, a message or a log.
+// plain string. The password goes to the server and nowhere else: not into an
+// address, a message or a log.
 class Fetcher {
 public:
     virtual ~Fetcher() = default;

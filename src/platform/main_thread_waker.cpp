@@ -72,7 +72,7 @@ void MainThreadWaker::ServeOne() {
     {
         std::lock_guard lock(mutex_);
         std::uint64_t count = 0;
-        [[maybe_unused]] const ssize_t read = ::read(fd_, &count, sizeof count);
+        [[maybe_unused]] const ssize_t taken = ::read(fd_, &count, sizeof count);
         if (!waiting_.empty()) {
             work = std::move(waiting_.front());
             waiting_.pop_front();

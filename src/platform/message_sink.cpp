@@ -63,11 +63,13 @@ void ShowEscapedException() {
         what = e.what();
     } catch (...) {
     }
+    // The text is made where it is shown, on the main thread.
+    auto show = [what = std::move(what)] { ShowMessage(QString::fromLocal8Bit(what)); };
     if (MainThreadWaker::OnMainThread()) {
-        ShowMessage(QString::fromLocal8Bit(what));
-        return;
+        show();
+    } else {
+        MainThreadWaker::Instance().Post(std::move(show));
     }
-    MainThreadWaker::Instance().Post([what = std::move(what)] { ShowMessage(QString::fromLocal8Bit(what)); });
 }
 
 }  // namespace vellora

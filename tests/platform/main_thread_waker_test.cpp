@@ -97,8 +97,10 @@ TEST(MainThreadWakerThreadTest, AnEndSignalRunsTheEndOnTheMainThreadFromItsEvent
         SCOPED_TRACE(signal);
         int ends = 0;
         Waker().CatchEndSignals([&] { ++ends; });
-        // Sent from another thread, as a signal may land on any of them.
-        std::thread([signal] { ::kill(::getpid(), signal); }).join();
+        // Sent by the main thread itself: in a fresh process, ThreadSanitizer's
+        // runtime now and then loses a signal that another thread sends. The
+        // program's own test sends them from outside.
+        ::kill(::getpid(), signal);
         EXPECT_EQ(ends, 0) << "the handler only wakes the main thread";
         EXPECT_TRUE(ServeUntil([&] { return ends > 0; }));
         QCoreApplication::processEvents();
