@@ -9,10 +9,12 @@ namespace vellora {
 // wait until it has run: the class library's Synchronize, with one slot.
 //
 // The main thread serves the slot from its event loop (modal loops
-// included). At shutdown it cancels instead: a worker waiting in Run, or
-// coming to it later, gets false at once, so the main thread may join the
-// worker without serving anything. Never wait for the worker from inside a
-// routine: the worker waits for the routine.
+// included); the worker wakes it through the main-thread waker and calls
+// nothing of Qt. Construct on the main thread. At shutdown it cancels
+// instead: a worker waiting in Run, or coming to it later, gets false at
+// once, so the main thread may join the worker without serving anything.
+// Never wait for the worker from inside a routine: the worker waits for the
+// routine.
 //
 // A routine may run a modal loop in which the window closes and the owner of
 // the hand-over (the poll thread) is stopped and deleted: the slot the
@@ -34,7 +36,6 @@ public:
     void Cancel();
 
 private:
-    friend class HandOverServer;
     struct Slot;
 
     static void Serve(const std::shared_ptr<Slot>& slot);

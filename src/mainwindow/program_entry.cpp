@@ -3,6 +3,7 @@
 #include "mainwindow/shutdown.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/version_check.h"
+#include "platform/main_thread_waker.h"
 #include "platform/message_sink.h"
 #include "platform/skin/skin.h"
 #include "platform/widgets/control.h"
@@ -13,10 +14,33 @@
 
 namespace vellora {
 
+namespace {
+
+// Set when a signal has asked the program to end. The loops that run at that
+// moment end at once; a message loop not yet started must not start either.
+bool endSignalled = false;
+
+// SIGTERM, SIGINT and SIGHUP (a session's end, Ctrl-C, a closed terminal)
+// end the program the way its own end does: every loop running is left,
+// modal ones included, and the shutdown after the message loop stops the
+// poll thread and lets go of the line. The program then ends normally, with
+// exit code 0.
+void EndOnSignals() {
+    MainThreadWaker& waker = MainThreadWaker::Instance();
+    waker.Watch();
+    waker.CatchEndSignals([] {
+        endSignalled = true;
+        QCoreApplication::exit(0);
+    });
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv, const Branding& branding) {
     // Before anything could start another program that would inherit it.
     TakeUpdatePasswordFromEnvironment();
     QApplication app(argc, argv);
+    EndOnSignals();
     // The application's title: message boxes carry it, and the window shows
     // it while its own caption is still empty.
     QApplication::setApplicationName(QStringLiteral("Config Vellora series"));
@@ -31,9 +55,9 @@ int RunProgram(int argc, char** argv, const Branding& branding) {
         new TfrmMasterSetting(frmMain);
         CentreWindowOn(frmMain, PrimaryScreenArea());
         frmMain.show();
-        QApplication::exec();
+        if (!endSignalled) QApplication::exec();
         // The way out without the close handler (the application ended by
-        // the program itself) lets go of the line here.
+        // the program itself or by a signal) lets go of the line here.
         ShutDown();
     } catch (...) {
         ShowEscapedException();

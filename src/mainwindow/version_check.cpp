@@ -41,7 +41,7 @@ public:
     VersionFetch(TfrmMain& form, Fetcher& fetcher, FtpFetchRequest request, QString copyPath)
         : form_(&form), copyPath_(std::move(copyPath)) {
         worker_ = std::thread([this, &fetcher, request = std::move(request)] {
-            std::optional<QByteArray> bytes;
+            std::optional<std::string> bytes;
             try {
                 bytes = fetcher.Fetch(request, cancelled_);
             } catch (...) {
@@ -68,10 +68,11 @@ public:
 private:
     // Main thread, while the worker waits in the hand-over. What the copy
     // said is shown already; only a whole file says something new.
-    void Finish(const std::optional<QByteArray>& bytes) {
+    void Finish(const std::optional<std::string>& bytes) {
         if (bytes) {
-            SaveVersionCopy(copyPath_, *bytes);
-            if (form_) ShowVersionState(*form_, VersionInFile(*bytes));
+            const QByteArray contents = QByteArray::fromStdString(*bytes);
+            SaveVersionCopy(copyPath_, contents);
+            if (form_) ShowVersionState(*form_, VersionInFile(contents));
         }
         finished_ = true;
     }

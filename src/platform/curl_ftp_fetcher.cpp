@@ -27,7 +27,7 @@ struct UrlDeleter {
 };
 
 struct Received {
-    QByteArray bytes;
+    std::string bytes;
     std::size_t maxBytes = 0;
 };
 
@@ -35,8 +35,8 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* userD
     auto& received = *static_cast<Received*>(userData);
     const std::size_t n = size * count;
     // Fewer bytes taken than given ends the transfer with an error.
-    if (static_cast<std::size_t>(received.bytes.size()) + n > received.maxBytes) return 0;
-    received.bytes.append(data, static_cast<qsizetype>(n));
+    if (received.bytes.size() + n > received.maxBytes) return 0;
+    received.bytes.append(data, n);
     return n;
 }
 
@@ -105,7 +105,7 @@ public:
     // is where libcurl wants its one-time set-up.
     CurlFtpFetcher() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
-    std::optional<QByteArray> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) override {
+    std::optional<std::string> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) override {
         std::unique_ptr<CURLU, UrlDeleter> address = FtpAddress(request);
         std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
         std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -31,9 +29,9 @@ bool HoldsControlCharacter(std::string_view text);
 
 // Fetches a file into memory. Runs on any thread and blocks that thread until
 // the file is there, the fetch failed, or `cancelled` was raised (by another
-// thread), which ends it promptly. The password goes to the server and
-// nowhere else: not into an address, a message or a log, nor to a proxy,
-// whatever the environment names.
+// thread), which ends it promptly. Calls nothing of Qt, so the bytes come as a
+// plain string. The password goes to the server and nowhere else: not into an
+// address, a message or a log, nor to a proxy, whatever the environment names.
 class Fetcher {
 public:
     virtual ~Fetcher() = default;
@@ -41,7 +39,7 @@ public:
     // failed, the server did not confirm the transfer complete, the file was
     // more than maxBytes, the time ran out, the fetch was cancelled or a
     // part of the request held a control character.
-    virtual std::optional<QByteArray> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) = 0;
+    virtual std::optional<std::string> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) = 0;
 };
 
 // The fetcher in use; the program's own (FTP over libcurl, passive mode,

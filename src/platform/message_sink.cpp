@@ -1,13 +1,14 @@
 #include "platform/message_sink.h"
 
+#include "platform/main_thread_waker.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QMetaObject>
-#include <QThread>
 
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace vellora {
 namespace {
@@ -18,12 +19,6 @@ public:
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
         if (app == nullptr) {
             std::fprintf(stderr, "%s\n", qPrintable(text));
-            return;
-        }
-        if (QThread::currentThread() != app->thread()) {
-            // A message box belongs to the main thread; waiting for it from
-            // here could dead-lock against a main thread that waits for us.
-            QMetaObject::invokeMethod(app, [text] { ShowMessage(text); }, Qt::QueuedConnection);
             return;
         }
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
@@ -47,16 +42,33 @@ MessageSink* SetMessageSink(MessageSink* sink) {
 }
 
 void ShowMessage(const QString& text) {
-    CurrentMessageSink().Show(text);
+    if (MainThreadWaker::OnMainThread()) {
+        CurrentMessageSink().Show(text);
+        return;
+    }
+    // Only plain characters cross: the QString that shows them is made on the
+    // main thread. Waiting for the box from here could dead-lock against a
+    // main thread that waits for this thread.
+    std::u16string characters(reinterpret_cast<const char16_t*>(text.constData()),
+                              static_cast<std::size_t>(text.size()));
+    MainThreadWaker::Instance().Post(
+        [characters = std::move(characters)] { ShowMessage(QString::fromStdU16String(characters)); });
 }
 
 void ShowEscapedException() {
+    std::string what;
     try {
         throw;
     } catch (const std::exception& e) {
-        ShowMessage(QString::fromLocal8Bit(e.what()));
+        what = e.what();
     } catch (...) {
-        ShowMessage(QString());
+    }
+    // The text is made where it is shown, on the main thread.
+    auto show = [what = std::move(what)] { ShowMessage(QString::fromLocal8Bit(what)); };
+    if (MainThreadWaker::OnMainThread()) {
+        show();
+    } else {
+        MainThreadWaker::Instance().Post(std::move(show));
     }
 }
 

@@ -6,7 +6,7 @@ namespace vellora {
 
 // Where the program's plain messages go. The program shows them in a modal
 // message box; tests install a recorder instead, so no test ever blocks on a
-// dialog.
+// dialog. A sink is called on the main thread only.
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -22,8 +22,8 @@ MessageSink& CurrentMessageSink();
 MessageSink* SetMessageSink(MessageSink* sink);
 
 // The class library's ShowMessage: one message with an OK button, modal on the
-// main thread. Called from another thread, the box is shown later on the main
-// thread and the call returns at once.
+// main thread. Called from another thread, the message is shown later on the
+// main thread and the call returns at once.
 void ShowMessage(const QString& text);
 
 // How the program shows an exception that escaped a handler, as the class

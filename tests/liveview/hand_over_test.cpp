@@ -1,6 +1,7 @@
 #include "liveview/hand_over.h"
 
 #include "support/recording_message_sink.h"
+#include "support/serve_until.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -17,18 +17,6 @@
 
 namespace vellora {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Serves the main thread's events until `done` or five seconds have passed.
-template <class Done>
-bool ServeUntil(Done&& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
 
 // The fatal link message is a modal box shown inside the hand-over; the user
 // closes the window meanwhile, and shutdown stops the worker and deletes the

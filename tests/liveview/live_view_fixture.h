@@ -10,6 +10,7 @@
 #include "liveview/poll_thread.h"
 #include "platform/clock.h"
 #include "sim/sim_com_dir.h"
+#include "support/serve_until.h"
 
 #include <QCoreApplication>
 
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace vellora::live_test {
+
+using vellora::ServeUntil;
 
 // Sleeps a millisecond whatever it is asked, and keeps count.
 class QuickClock final : public Clock {
@@ -44,17 +47,6 @@ private:
     std::atomic<int> pauses_{0};
     std::atomic<int> otherPauses_{0};
 };
-
-// Runs the main thread's events until `done` holds; false after 10 s.
-inline bool ServeUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
 
 inline constexpr int kDetectorNumber = 5;
 // The simulator answers at once; the time-out matters only on a busy machine.

@@ -233,7 +233,7 @@ public:
     GatedFetcher() : previous_(SetFetcher(this)) {}
     ~GatedFetcher() override { SetFetcher(previous_); }
 
-    std::optional<QByteArray> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) override {
+    std::optional<std::string> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) override {
         std::unique_lock lock(mutex_);
         requests.push_back(request);
         while (!open_ && !cancelled.load()) changed_.wait_for(lock, std::chrono::milliseconds(5));
@@ -246,7 +246,7 @@ public:
 
     void Release(const QByteArray& bytes) {
         std::lock_guard lock(mutex_);
-        reply = bytes;
+        reply = bytes.toStdString();
         open_ = true;
         changed_.notify_all();
     }
@@ -264,7 +264,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool open_ = false;
-    QByteArray reply;
+    std::string reply;
 };
 
 // The tests whose fetch runs on its thread.

@@ -29,7 +29,7 @@ FtpFetchRequest RequestFor(const FtpTestServer& server) {
     return request;
 }
 
-std::optional<QByteArray> Fetch(const FtpFetchRequest& request) {
+std::optional<std::string> Fetch(const FtpFetchRequest& request) {
     const std::atomic<bool> notCancelled{false};
     return CurrentFetcher().Fetch(request, notCancelled);
 }
@@ -40,7 +40,7 @@ TEST(FtpFetch, TakesTheWholeFileOverAPassiveConnectionAfterOfferingTls) {
     const QByteArray contents = "[Info]\r\nVersion=2.5\r\n";
     server.Put(kRemote, contents);
 
-    EXPECT_EQ(Fetch(RequestFor(server)), contents);
+    EXPECT_EQ(Fetch(RequestFor(server)), contents.toStdString());
 
     const QStringList commands = server.Commands();
     ASSERT_TRUE(commands.contains("AUTH")) << commands.join(' ').toStdString();
@@ -81,11 +81,11 @@ TEST(FtpFetch, GivesNothingUnlessTheWholeFileArrivesWithinItsLimitAndTheServerSa
         FtpFetchRequest request = RequestFor(server);
         if (!c.password.isEmpty()) request.password = c.password.toStdString();
 
-        const std::optional<QByteArray> fetched = Fetch(request);
+        const std::optional<std::string> fetched = Fetch(request);
 
         EXPECT_EQ(fetched.has_value(), c.arrives);
         if (fetched && c.arrives) {
-            EXPECT_EQ(fetched->size(), c.served.size());
+            EXPECT_EQ(fetched->size(), static_cast<std::size_t>(c.served.size()));
         }
     }
 }
@@ -172,7 +172,7 @@ TEST(FtpFetchThreadTest, ACancelEndsAFetchThatWaitsForTheServerPromptly) {
     request.remotePath = kRemote;
     std::atomic<bool> cancelled{false};
     std::atomic<bool> done{false};
-    std::optional<QByteArray> fetched;
+    std::optional<std::string> fetched;
     Fetcher& fetcher = CurrentFetcher();
     std::thread worker([&] {
         fetched = fetcher.Fetch(request, cancelled);

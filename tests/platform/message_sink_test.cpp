@@ -1,14 +1,15 @@
 #include "platform/message_sink.h"
 
 #include "support/recording_message_sink.h"
+#include "support/serve_until.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace vellora {
@@ -50,18 +51,30 @@ TEST(MessageSink, ProgramShowsAModalBoxOnTheMainThread) {
     EXPECT_EQ(closer.Shown(), QStringList{"Unable to write to Settings.ini"});
 }
 
-TEST(MessageSink, MessageFromAnotherThreadWaitsForTheMainThread) {
+TEST(MessageSinkThreadTest, MessageFromAnotherThreadWaitsForTheMainThread) {
     MessageBoxCloser closer;
-    std::thread worker([] { ShowMessage("from the worker"); });
+    const QString text = QStringLiteral("from the worker");
+    std::thread worker([&text] { ShowMessage(text); });
     worker.join();  // returns without a box having been shown
     EXPECT_TRUE(closer.Shown().isEmpty());
 
-    QElapsedTimer patience;
-    patience.start();
-    while (closer.Shown().isEmpty() && patience.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    EXPECT_TRUE(ServeUntil([&] { return !closer.Shown().isEmpty(); }));
     EXPECT_EQ(closer.Shown(), QStringList{"from the worker"});
+}
+
+// What escapes a routine on another thread is shown as on the main thread,
+// and only there.
+TEST(MessageSinkThreadTest, AnExceptionEscapingOnAnotherThreadIsShownOnTheMainThread) {
+    RecordingMessageSink messages;
+    std::thread worker([] {
+        RunShowingExceptions([] { throw std::runtime_error("reading out of range"); });
+        RunShowingExceptions([] { throw 42; });
+    });
+    worker.join();
+    EXPECT_TRUE(messages.Messages().isEmpty());
+
+    EXPECT_TRUE(ServeUntil([&] { return messages.Messages().size() == 2; }));
+    EXPECT_EQ(messages.Messages(), (QStringList{"reading out of range", ""}));
 }
 
 }  // namespace

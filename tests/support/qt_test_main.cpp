@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "liveview/poll_thread.h"
+#include "platform/main_thread_waker.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     // Widget tests need no display; a caller may still choose another platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // As the program's entry does: what other threads hand to the main thread
+    // is served from its event loop.
+    vellora::MainThreadWaker::Instance().Watch();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PollThreadNeedsAThreadSuite);
     return RUN_ALL_TESTS();

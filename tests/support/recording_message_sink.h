@@ -2,13 +2,13 @@
 
 #include "platform/message_sink.h"
 
-#include <QMutex>
 #include <QStringList>
 
 namespace vellora {
 
 // Takes the place of the message box for as long as it lives and keeps every
-// message shown meanwhile. Messages may come from any thread.
+// message shown meanwhile. Messages of other threads reach it on the main
+// thread, as they reach the box.
 class RecordingMessageSink final : public MessageSink {
 public:
     RecordingMessageSink();
@@ -23,7 +23,6 @@ public:
 
 private:
     MessageSink* previous_;
-    mutable QMutex mutex_;
     QStringList messages_;
 };
 
