@@ -128,7 +128,7 @@ TEST(FtpFetch, NeverGoesThroughAProxyTheEnvironmentNames) {
     // The event loop does not run: a proxy taken would leave the fetch waiting.
     request.totalTimeout = 3s;
 
-    EXPECT_EQ(Fetch(request), contents);
+    EXPECT_EQ(Fetch(request), contents.toStdString());
 
     EXPECT_FALSE(proxy.Contacted()) << "the proxy got: " << proxy.Received().toStdString();
     EXPECT_TRUE(server.Commands().contains("RETR"));
