@@ -15,6 +15,8 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -111,6 +113,10 @@ std::optional<HostAndPort> ParseUpdateHost(std::string_view text) {
 
 void TakeUpdatePasswordFromEnvironment() {
     KeptPassword() = EnvironmentValue(kUpdatePasswordVariable);
+    // Dropping the entry leaves its characters where the process started
+    // with them, and /proc/<pid>/environ shows them to every program of the
+    // user for as long as this one runs: they are blanked first.
+    if (char* value = std::getenv(kUpdatePasswordVariable)) std::memset(value, 0, std::strlen(value));
     qunsetenv(kUpdatePasswordVariable);
 }
 

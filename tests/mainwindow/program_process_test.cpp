@@ -1,6 +1,6 @@
-// The program itself, started as a user starts it on a simulated line and
-// ended by a signal, as a session's end (SIGHUP, SIGTERM) or Ctrl-C in its
-// terminal ends it.
+// The program itself, started as a user starts it on a simulated line: ended
+// by a signal, as a session's end (SIGHUP, SIGTERM) or Ctrl-C in its terminal
+// ends it, and seen from outside while it runs.
 //
 // Not a ThreadTest: the program's window paints its skin through Qt's own
 // thread pool, whose locks inside Qt ThreadSanitizer cannot see, so the
@@ -55,14 +55,17 @@ public:
     std::string path;
 };
 
-// The program running in `folder`, with no update server configured.
+// The program running in `folder`, with no update server configured but for
+// the `update` settings given ("VELLORA_UPDATE_...=value").
 class ProgramProcess {
 public:
-    explicit ProgramProcess(const std::string& folder) {
+    explicit ProgramProcess(const std::string& folder, std::vector<std::string> update = {})
+        : update_(std::move(update)) {
         std::vector<char*> environment;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             if (std::strncmp(*entry, "VELLORA_UPDATE_", 15) != 0) environment.push_back(*entry);
         }
+        for (std::string& setting : update_) environment.push_back(setting.data());
         environment.push_back(nullptr);
         char program[] = VELLORA_PROGRAM;
         char* argv[] = {program, nullptr};
@@ -96,6 +99,12 @@ public:
 
     void Send(int signal) const { ::kill(pid_, signal); }
 
+    // What any program of the user reads as this one's environment.
+    std::string ShownEnvironment() const {
+        std::ifstream file("/proc/" + std::to_string(pid_) + "/environ", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
     // The wait status once the program has ended, nothing when it still runs
     // after `limit`.
     std::optional<int> WaitForEnd(std::chrono::milliseconds limit) {
@@ -114,6 +123,7 @@ public:
     }
 
 private:
+    std::vector<std::string> update_;  // the environment's own strings
     pid_t pid_ = -1;
     std::optional<int> status_;
 };
@@ -213,6 +223,27 @@ TEST(ProgramEnd, AnEndSignalDuringStartUpEndsTheProgram) {
 
     ASSERT_TRUE(status) << "the program did not end";
     EXPECT_TRUE(EndedNormally(*status)) << "wait status " << *status;
+}
+
+// The update password leaves the environment at the start; the characters the
+// program was started with, which /proc shows to every program of the user,
+// go with it.
+TEST(ProgramEnvironment, ShowsNoUpdatePasswordWhileTheProgramRuns) {
+    sim::SimComDir dir;
+    for (int silent = 1; silent <= 4; ++silent) dir.AddLine(silent);
+    ProgramFolder folder(kAskSearchType);
+    const std::string password = "Xq7-update-secret";
+    ProgramProcess program(folder.path, {"VELLORA_UPDATE_PASSWORD=" + password});
+    ASSERT_TRUE(program.Started());
+    // The handlers are put in place after the password has been taken.
+    ASSERT_TRUE(WaitUntil([&] { return program.Catches(SIGTERM); }));
+
+    const std::string shown = program.ShownEnvironment();
+
+    EXPECT_NE(shown.find("PATH="), std::string::npos) << "the environment was read";
+    EXPECT_EQ(shown.find(password), std::string::npos);
+    program.Send(SIGTERM);
+    EXPECT_TRUE(program.WaitForEnd(kPatience));
 }
 
 }  // namespace
