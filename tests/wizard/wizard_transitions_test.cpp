@@ -163,10 +163,6 @@ TEST_F(WizardThreadTest, StepFourFromTheMainScreenBecomesTheAlignmentViewThatEnd
     ASSERT_EQ(WizardStep, 4);
 
     ASSERT_TRUE(SpinUntil([this] { return IsVisibleFlag(form->btEndSetting); }));
-    // No poll hands anything over while the test drives the window:
-    // ThreadSanitizer does not see Qt's own lock around the events both
-    // threads post, and would take them for a race.
-    PollThread->Stop();
     EXPECT_FALSE(IsVisibleFlag(form->btBack));
     EXPECT_FALSE(IsVisibleFlag(form->btNextStep));
     EXPECT_EQ(ShownPages(), QStringList{"PanelUst"});
