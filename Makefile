@@ -44,16 +44,14 @@ tsan: deps
 	cd $(BUILD)-tsan && TSAN_OPTIONS=die_after_fork=0 ctest --output-on-failure -j $(JOBS) -L threads
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
-# report fails the run. A failed test runs once more: LeakSanitizer's thread
-# stopper now and then crashes at exit on a loaded machine, while a real
-# report comes back the second time.
+# report fails the run.
 asan: deps
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DVELLORA_ASAN=ON >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
