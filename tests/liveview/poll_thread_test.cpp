@@ -301,7 +301,9 @@ TEST_F(PollThreadTest, APausedLineIsLeftAlone) {
         QCoreApplication::processEvents();
         const std::size_t requests = line_.Requests().size();
         const int pauses = clock_.Pauses();
-        ASSERT_TRUE(ServeUntil([&] { return clock_.Pauses() >= pauses + 5; }));
+        // Held off either way: pausing before a cycle, or waiting for the line
+        // in a cycle it began just before the pause.
+        ASSERT_TRUE(ServeUntil([&] { return clock_.Pauses() >= pauses + 5 || ReqSemaphore.Waiters() > 0; }));
         EXPECT_EQ(line_.Requests().size(), requests);
     }
     const int refreshes = display_.Refreshes();
