@@ -1,6 +1,6 @@
 #include "mainwindow/settings_file.h"
 
-#include <QDir>
+#include "platform/regular_file.h"
 
 namespace vellora {
 
@@ -20,9 +20,9 @@ const SettingKeyInfo& InfoOf(SettingKey key) {
     return searchType;
 }
 
-SettingsFile::SettingsFile() : SettingsFile(QDir::current().filePath(QStringLiteral("Settings.ini"))) {}
+SettingsFile::SettingsFile() : ini_(InCurrentFolder("Settings.ini")) {}
 
-SettingsFile::SettingsFile(QString path) : ini_(std::move(path)) {}
+SettingsFile::SettingsFile(QString path) : ini_(path) {}
 
 bool SettingsFile::Exists() const {
     return ini_.Exists();

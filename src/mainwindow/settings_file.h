@@ -41,11 +41,12 @@ struct StoredSettings {
 // A failed write is shown once (IniFile) and the caller goes on.
 class SettingsFile {
 public:
-    // "Settings.ini" in the current directory at the time of construction.
+    // "Settings.ini" in the current directory at the time of construction,
+    // whatever bytes name that directory.
     SettingsFile();
     explicit SettingsFile(QString path);
 
-    const QString& Path() const { return ini_.Path(); }
+    QString Path() const { return ini_.Path(); }
     // Whether this is not a first launch.
     bool Exists() const;
 

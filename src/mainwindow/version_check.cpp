@@ -9,7 +9,6 @@
 #include "platform/regular_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPointer>
 
 #include <atomic>
@@ -40,7 +39,7 @@ std::string& KeptPassword() {
 // to the main thread and dropped when the check has been abandoned by then.
 class VersionFetch {
 public:
-    VersionFetch(TfrmMain& form, Fetcher& fetcher, FtpFetchRequest request, QString copyPath)
+    VersionFetch(TfrmMain& form, Fetcher& fetcher, FtpFetchRequest request, QByteArray copyPath)
         : form_(&form), copyPath_(std::move(copyPath)) {
         worker_ = std::thread([this, &fetcher, request = std::move(request)] {
             std::optional<std::string> bytes;
@@ -80,7 +79,7 @@ private:
     }
 
     QPointer<TfrmMain> form_;
-    QString copyPath_;
+    QByteArray copyPath_;
     std::atomic<bool> cancelled_{false};
     bool finished_ = false;
     HandOver handOver_;
@@ -158,11 +157,11 @@ float VersionInFile(const QByteArray& contents) {
     return static_cast<float>(IniContents(contents).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
 }
 
-float VersionOfCopy(const QString& path) {
+float VersionOfCopy(const QByteArray& path) {
     return static_cast<float>(IniFile(path).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
 }
 
-bool SaveVersionCopy(const QString& path, const QByteArray& bytes) { return ReplaceRegularFile(path, bytes); }
+bool SaveVersionCopy(const QByteArray& path, const QByteArray& bytes) { return ReplaceRegularFile(path, bytes); }
 
 void ShowVersionState(TfrmMain& form, float version) {
     NewVersionAvailable = version > ProgramVersion ? 1 : 0;
@@ -180,7 +179,7 @@ const QString& VersionStatusText(const UiTextTable& texts) {
 
 void RunVersionCheck(TfrmMain& form) {
     AbandonVersionCheck();
-    const QString copyPath = QDir::current().filePath(QString::fromLatin1(kVersionCopyName));
+    const QByteArray copyPath = InCurrentFolder(kVersionCopyName);
     ShowVersionState(form, VersionOfCopy(copyPath));
     try {
         if (std::optional<FtpFetchRequest> server = UpdateServerFromEnvironment()) {

@@ -65,13 +65,14 @@ QString DownloadPageAddress();
 // sign) as a 32-bit float; 2.0 when the section or the key is missing or the
 // value is no number.
 float VersionInFile(const QByteArray& contents);
-// The same of the file at `path`, read as IniFile reads; 2.0 without one.
-float VersionOfCopy(const QString& path);
+// The same of the file at `path` (the system's own bytes, see
+// regular_file.h), read as IniFile reads; 2.0 without one.
+float VersionOfCopy(const QByteArray& path);
 
 // Replaces the file at `path` by `bytes` as a whole, under the same rule as
 // the settings file (ReplaceRegularFile): never through a link nor over
 // anything but a regular file. Whether it was replaced.
-bool SaveVersionCopy(const QString& path, const QByteArray& bytes);
+bool SaveVersionCopy(const QByteArray& path, const QByteArray& bytes);
 
 // Status-bar panel 4 and NewVersionAvailable by the version found; a newer
 // version puts the hand cursor on the status bar, whose click then leads to

@@ -325,7 +325,11 @@ QByteArray WithIniValue(const QByteArray& contents, QStringView section, QString
     return IniContents(contents).WithValue(section, key, value);
 }
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+IniFile::IniFile(const QString& path) : IniFile(QFile::encodeName(path)) {}
+
+IniFile::IniFile(QByteArray nativePath) : path_(std::move(nativePath)) {}
+
+QString IniFile::Path() const { return QFile::decodeName(path_); }
 
 bool IniFile::Exists() const {
     const FileReading look = LookAtFile(path_);
@@ -346,7 +350,7 @@ void IniFile::NoteReading(const FileReading& reading) const {
         readRefusalReported_ = false;
     } else if (!readRefusalReported_) {
         readRefusalReported_ = true;
-        std::fprintf(stderr, "%s is read as a missing file: %s.\n", QFile::encodeName(path_).constData(),
+        std::fprintf(stderr, "%s is read as a missing file: %s.\n", path_.constData(),
                      reading.refusal.c_str());
     }
 }
@@ -384,7 +388,7 @@ void IniFile::NoteOutcome(bool stored) {
         failureReported_ = false;
     } else if (!failureReported_) {
         failureReported_ = true;
-        ShowMessage(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path_)));
+        ShowMessage(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(Path())));
     }
 }
 

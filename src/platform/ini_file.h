@@ -68,9 +68,12 @@ private:
 //    ShowMessage, once until a write succeeds again; the caller goes on.
 class IniFile {
 public:
-    explicit IniFile(QString path);
+    explicit IniFile(const QString& path);
+    // The path in the system's own bytes (see regular_file.h).
+    explicit IniFile(QByteArray nativePath);
 
-    const QString& Path() const { return path_; }
+    // The path as the user is shown it.
+    QString Path() const;
     // Whether a file stands there that is read (see above).
     bool Exists() const;
 
@@ -92,7 +95,7 @@ private:
     void NoteOutcome(bool stored);
     void NoteReading(const FileReading& reading) const;
 
-    QString path_;
+    QByteArray path_;
     bool failureReported_ = false;
     mutable bool readRefusalReported_ = false;
 };

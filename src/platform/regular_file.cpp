@@ -1,6 +1,5 @@
 #include "platform/regular_file.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <atomic>
@@ -91,18 +90,18 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 
 }  // namespace
 
-FileReading LookAtFile(const QString& path) {
+FileReading LookAtFile(const QByteArray& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return FromError(errno);
+    if (::stat(path.constData(), &st) != 0) return FromError(errno);
     return Judged(st);
 }
 
-FileReading ReadRegularFile(const QString& path) {
+FileReading ReadRegularFile(const QByteArray& path) {
     FileReading reading = LookAtFile(path);
     if (!reading.found) return reading;
     // Opened without waiting, in case a FIFO was put there since the look,
     // and judged again by what was opened.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return FromError(errno);
     struct stat opened {};
     reading = ::fstat(fd, &opened) == 0 ? Judged(opened) : FromError(errno);
@@ -117,8 +116,7 @@ FileReading ReadRegularFile(const QString& path) {
     return reading;
 }
 
-std::optional<QByteArray> ReadForReplacing(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+std::optional<QByteArray> ReadForReplacing(const QByteArray& name) {
     struct stat st {};
     const Existing existing = InspectForReplacing(name, st);
     if (existing == Existing::None) return QByteArray();
@@ -140,8 +138,7 @@ std::optional<QByteArray> ReadForReplacing(const QString& path) {
 // The new file takes the old one's mode and, where we may, its owner; a file
 // made new gets the mode the umask allows. The rename replaces a link put
 // there meanwhile rather than write through it.
-bool ReplaceRegularFile(const QString& path, const QByteArray& contents) {
-    const QByteArray name = QFile::encodeName(path);
+bool ReplaceRegularFile(const QByteArray& name, const QByteArray& contents) {
     struct stat st {};
     const Existing existing = InspectForReplacing(name, st);
     if (existing == Existing::Untouchable) return false;
@@ -168,6 +165,18 @@ bool ReplaceRegularFile(const QString& path, const QByteArray& contents) {
     ok = ok && ::rename(temporary.constData(), name.constData()) == 0;
     if (!ok) ::unlink(temporary.constData());
     return ok;
+}
+
+QByteArray InCurrentFolder(QByteArrayView name) {
+    QByteArray path(256, Qt::Uninitialized);
+    while (::getcwd(path.data(), static_cast<size_t>(path.size())) == nullptr) {
+        if (errno != ERANGE) return name.toByteArray();
+        path.resize(path.size() * 2);
+    }
+    path.truncate(static_cast<qsizetype>(std::strlen(path.constData())));
+    if (!path.endsWith('/')) path += '/';
+    path += name;
+    return path;
 }
 
 }  // namespace vellora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -14,6 +13,10 @@ namespace vellora {
 // be replaced. Whatever else a user or another program puts under such a name
 // (a FIFO, a device, a folder, a link to /dev/zero, a huge file) is neither
 // opened in a way that can block nor read without bound nor written through.
+
+// Paths here are the system's own bytes (QFile::encodeName of a QString
+// path, or InCurrentFolder): a folder whose name is no UTF-8 has no QString
+// that names it.
 
 // A file of ours is a few hundred bytes; one far larger is not ours to read.
 inline constexpr qint64 kMaxReadFileBytes = 64 * 1024 * 1024;
@@ -33,16 +36,16 @@ struct FileReading {
 
 // Looks at the path without opening anything: `found` and `refusal` as a
 // read would give them.
-FileReading LookAtFile(const QString& path);
+FileReading LookAtFile(const QByteArray& path);
 
 // The whole file, when the look finds one and what was opened is still such
 // a file; opened so that nothing blocks, even if a FIFO was put there since.
-FileReading ReadRegularFile(const QString& path);
+FileReading ReadRegularFile(const QByteArray& path);
 
 // The bytes a rewrite of the file starts from: empty when nothing is there;
 // nothing when the file may not be replaced (see ReplaceRegularFile) or
 // cannot be read.
-std::optional<QByteArray> ReadForReplacing(const QString& path);
+std::optional<QByteArray> ReadForReplacing(const QByteArray& path);
 
 // Replaces the file as a whole (temporary file beside it, then rename), so
 // that readers see the old file or the new one, never half of it. Only
@@ -51,6 +54,11 @@ std::optional<QByteArray> ReadForReplacing(const QString& path);
 // its mode and owner; a link, anything else in its place, a read-only or an
 // oversized file is left alone, also when running as root. Whether the file
 // now holds `contents`.
-bool ReplaceRegularFile(const QString& path, const QByteArray& contents);
+bool ReplaceRegularFile(const QByteArray& path, const QByteArray& contents);
+
+// The file `name` in the current folder as it is now, by the folder's own
+// bytes, so that it stays the same file after a later change of folder; the
+// name alone when the current folder has no path any more (it was removed).
+QByteArray InCurrentFolder(QByteArrayView name);
 
 }  // namespace vellora

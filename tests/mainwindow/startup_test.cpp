@@ -8,6 +8,12 @@
 
 #include <QRadioButton>
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 #include <stdexcept>
 
@@ -214,6 +220,58 @@ TEST_F(StartupTest, ResizingFollowsTheMaximizedStateAndAsksToPlaceTheSliders) {
 
     form.showNormal();
     EXPECT_TRUE(SpinUntil([&] { return !WindowMaximized; }));
+}
+
+// A folder made on another system (an unpacked archive, a stick) may carry a
+// name in a code page of its own, which no QString can spell.
+class FolderNamedInWindows1251 {
+public:
+    explicit FolderNamedInWindows1251(const QString& parent)
+        : path_(QFile::encodeName(parent) + "/\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8") {}  // "Настройки"
+    ~FolderNamedInWindows1251() {
+        for (const char* name : {"/Settings.ini", "/vellora_ver.ini"}) ::unlink((path_ + name).constData());
+        ::rmdir(path_.constData());
+    }
+    bool Enter() const { return ::mkdir(path_.constData(), 0700) == 0 && ::chdir(path_.constData()) == 0; }
+    void Put(const char* name, const QByteArray& contents) const {
+        FILE* file = std::fopen((path_ + '/' + name).constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(contents.constData(), 1, static_cast<size_t>(contents.size()), file);
+        std::fclose(file);
+    }
+    QByteArray Contents(const char* name) const {
+        QFile file;
+        const int fd = ::open((path_ + '/' + name).constData(), O_RDONLY);
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {};
+        return file.readAll();
+    }
+
+private:
+    QByteArray path_;
+};
+
+TEST_F(StartupTest, AFolderWhoseNameIsNoUtf8KeepsItsSettingsAndVersionCopy) {
+    const FolderNamedInWindows1251 folder(folder_.path());
+    ASSERT_TRUE(folder.Enter());
+    ResetMainGlobals();  // the settings object of a start in this folder
+    folder.Put("Settings.ini", "[General]\nLanguage=0\n[Форма]\nТип=0\n[Поиск]\nТип=1\n[COM]\nNumber=2\n");
+    folder.Put("vellora_ver.ini", "[Info]\nVersion=2.5\n");
+    dir.AddLine(2);
+
+    TfrmMain& form = Start();
+
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join('\n').toStdString();
+    EXPECT_FALSE(form.lbLanguage->isVisibleTo(&form)) << "a first launch";
+    EXPECT_TRUE(IsVisibleFlag(form.sPanel17)) << "not the stored manual search";
+    EXPECT_EQ(form.cbComPort->text(), "COM2");
+    EXPECT_EQ(form.StatusBar1->panelText(4), UiTexts()[UiText::txtNewVersion]);
+    EXPECT_TRUE(folder.Contents("Settings.ini").endsWith("[ReSearch]\nТип=0\n"));
+
+    form.show();
+    test::ClickOn(form.sbtLang);
+    test::ClickOn(form.sbtDeutsch);
+    EXPECT_TRUE(folder.Contents("Settings.ini").startsWith("[General]\nLanguage=2\n"));
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join('\n').toStdString();
 }
 
 TEST_F(StartupTest, ClosingBeforeAnySearchEndsTheNeverStartedPollThread) {

@@ -172,7 +172,7 @@ TEST(VersionCopy, ReadsTheVersionAsA32BitFloatWithDotOrComma) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.contents);
         }
-        EXPECT_EQ(VersionOfCopy(path), c.version) << (c.contents ? c.contents : "no file");
+        EXPECT_EQ(VersionOfCopy(QFile::encodeName(path)), c.version) << (c.contents ? c.contents : "no file");
     }
     EXPECT_FALSE(2.4f > ProgramVersion);
 }
