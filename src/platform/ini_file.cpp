@@ -153,6 +153,14 @@ QByteArray LineBreakOf(QByteArrayView contents) {
     return "\n";
 }
 
+// Ends the last line of the bytes when it is not ended yet, so that what is
+// appended starts a line of its own: a lone "\r" there (a CRLF file cut
+// short) is completed to "\r\n", anything else gets the file's line break.
+void EndLastLine(QByteArray& bytes, const QByteArray& lineBreak) {
+    if (bytes.isEmpty() || bytes.endsWith('\n')) return;
+    bytes += bytes.endsWith('\r') ? QByteArray("\n") : lineBreak;
+}
+
 bool IsValidName(QStringView name, QChar forbidden) {
     return !name.isEmpty() && !name.contains(u'\n') && !name.contains(u'\r') &&
            !name.contains(forbidden) && name.trimmed().size() == name.size();
@@ -305,12 +313,14 @@ QByteArray IniContents::WithValue(QStringView section, QStringView key, QStringV
         // separating it from the next section stay where they are.
         std::size_t last = at.sectionEnd - 1;
         while (last > *at.section && lines[last].kind == Line::Blank) --last;
+        // Only the file's last line can be without its "\n".
         const Line& after = lines[last];
-        const bool broken = after.end > after.contentEnd;
-        return result.insert(after.end, broken ? keyLine : lineBreak + keyLine);
+        if (after.end < result.size()) return result.insert(after.end, keyLine);
+        EndLastLine(result, lineBreak);
+        return result + keyLine;
     }
 
-    if (!result.isEmpty() && !result.endsWith('\n')) result += lineBreak;
+    EndLastLine(result, lineBreak);
     result += '[' + section.toUtf8() + ']' + lineBreak + keyLine;
     return result;
 }

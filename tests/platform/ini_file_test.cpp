@@ -160,6 +160,12 @@ TEST(WithIniValue, ChangesOnlyItsOwnLine) {
          "[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
         {"section appended after a last line without a break", "[A]\na=1", "B", "b", "2",
          "[A]\na=1\n[B]\nb=2\n"},
+        // A CRLF file cut after its last "\r": that line's break is completed,
+        // not left to run on into the added line as part of its value.
+        {"key added after a last line cut after its CR", "[A]\r\na=1\r", "A", "c", "3",
+         "[A]\r\na=1\r\nc=3\r\n"},
+        {"section appended after a last line cut after its CR", "[A]\r\na=1\r", "B", "b", "2",
+         "[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
         {"new file", "", "ReSearch", "Тип", "0", "[ReSearch]\nТип=0\n"},
         {"byte order mark kept", "\xEF\xBB\xBF[A]\na=1\n", "A", "a", "2", "\xEF\xBB\xBF[A]\na=2\n"},
         {"first of two equal keys", "[A]\nk=1\nk=2\n", "A", "k", "3", "[A]\nk=3\nk=2\n"},
