@@ -53,6 +53,14 @@ void SelectNumberItem(ComboBox& list, int number) { list.setCurrentIndex(list.fi
 
 bool IsLogicalNumber(int number) { return number >= 0 && number < kLogicalNumberCount; }
 
+// A set-number command without a good reply may still have been carried out,
+// the reply alone spoilt or lost on the line. Where the detector now answers
+// tells: gone from its old number and found at the new one, it has the new
+// number, and polling the old one would only lose the link.
+bool TookTheNewNumber(int oldNumber, int newNumber) {
+    return !AcceptedDetectorAt(oldNumber) && AcceptedDetectorAt(newNumber);
+}
+
 // The detectors known on the line, the number displays and the lists of the
 // main window and the wizard.
 void ShowNumberChange(TfrmMain& form, int oldNumber, int newNumber) {
@@ -96,7 +104,10 @@ bool ChangeLogicalNumber(TfrmMain& form, int newNumber) {
         ReswitchLineAfterNumberZero();
     } else {
         const auto value = static_cast<std::uint8_t>(newNumber);
-        if (device.SetDeviceParam(oldNumber, frame::kParamNumber, value, out) != 0) return false;
+        if (device.SetDeviceParam(oldNumber, frame::kParamNumber, value, out) != 0 &&
+            !TookTheNewNumber(oldNumber, newNumber)) {
+            return false;
+        }
         ShowNumberChange(form, oldNumber, newNumber);
         form.edStepAddr->setText(QString::number(newNumber));
         NumberChanged = true;

@@ -11,7 +11,8 @@ class TfrmMain;
 // on the main screen and in the wizard). Polling waits meanwhile, so that no
 // poll goes to a number the detector has just left.
 //
-// A number 1..31 is sent once and shown only when the detector confirms it. A
+// A number 1..31 is sent once and shown only when the detector confirms it,
+// or, its reply spoilt, no longer answers at the old number but at the new. A
 // change to 0 is sent, once more when it fails, and taken whatever came back;
 // the port is then reopened at 1200 baud and the whole line switched to
 // 19200 baud once more. When the change is taken, the number

@@ -7,6 +7,7 @@
 #include "mainwindow/number_texts.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
+#include "support/mouse_input.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -128,19 +129,53 @@ TEST_F(LogicalNumberChangeTest, OnlyTheMainListIsSortedAndOnlyAfterAnAutomaticSe
     }
 }
 
-TEST_F(LogicalNumberChangeTest, AFailedChangeToANumberChangesNothingAndSaysNothing) {
-    FoundThreeAndSeven(0);
-    line.InjectFault(kNumber, sim::Fault::BadCrc());
-    ChooseNumber(12);
-    form->btChangeAddrClick();
-    EXPECT_EQ(line.Requests().size(), 1u) << "sent once";
-    EXPECT_EQ(ItemsOf(*form->cbAddress), Items({3, 7}));
-    EXPECT_EQ(form->stAddr->caption(), QStringLiteral("3"));
-    EXPECT_TRUE(NumberBusy[3]);
-    EXPECT_FALSE(NumberBusy[12]);
-    EXPECT_EQ(device->LogicalNumber, 3);
-    EXPECT_FALSE(NumberChanged);
-    EXPECT_TRUE(messages.Messages().isEmpty());
+// No good reply to the set-number command: where the detector answers
+// afterwards tells whether it took the number. Numbers without a detector
+// answer at once with a type code of no model.
+TEST_F(LogicalNumberChangeTest, WithoutAGoodReplyTheChangeIsTakenOnlyWhenTheDetectorMoved) {
+    struct Case {
+        const char* what;
+        sim::Fault fault;
+        bool detectorGone;  // nothing answers at 3 nor at 12
+        std::vector<int> identified;  // the numbers asked after the command, in order
+        bool taken;
+    } cases[] = {
+        {"reply with a bad CRC", sim::Fault::BadCrc(), false, {3, 12}, true},
+        {"reply with another reply code", sim::Fault::WrongReplyCode(), false, {3, 12}, true},
+        {"noise for a reply", sim::Fault::Garbage(), false, {3, 12}, true},
+        {"command never heard", sim::Fault::Garbage().Unheard(), false, {3}, false},
+        {"detector gone", sim::Fault::Garbage().Unheard(), true, {3, 12}, false},
+    };
+    for (const Case& c : cases) {
+        SetUpLine(41);
+        line.RemoveDetectors(12);
+        line.RemoveDetectors(7);
+        line.ClearFaults();
+        line.Log().Clear();
+        FoundThreeAndSeven(0);
+        line.AnswerVacantNumbers(0);
+        if (c.detectorGone) line.RemoveDetectors(kNumber);
+        line.InjectFault(kNumber, c.fault.OnlyFor(frame::kSetDeviceParam).Times(1));
+        ChooseNumber(12);
+        form->btChangeAddrClick();
+
+        const auto log = line.Requests();
+        ASSERT_EQ(log.size(), 1 + c.identified.size()) << c.what;
+        EXPECT_TRUE(log[0].request.IsSetDeviceParam()) << c.what;
+        EXPECT_TRUE(log[0].faulted) << c.what;
+        for (std::size_t i = 0; i < c.identified.size(); ++i) {
+            EXPECT_TRUE(log[i + 1].request.IsIdentify()) << c.what;
+            EXPECT_EQ(log[i + 1].request.Number(), c.identified[i]) << c.what;
+        }
+        const int number = c.taken ? 12 : kNumber;
+        EXPECT_EQ(ItemsOf(*form->cbAddress), c.taken ? Items({7, 12}) : Items({3, 7})) << c.what;
+        EXPECT_EQ(form->stAddr->caption(), QString::number(number)) << c.what;
+        EXPECT_EQ(NumberBusy[3], !c.taken) << c.what;
+        EXPECT_EQ(NumberBusy[12], c.taken) << c.what;
+        EXPECT_EQ(device->LogicalNumber, number) << c.what;
+        EXPECT_EQ(NumberChanged, c.taken) << c.what;
+        EXPECT_TRUE(messages.Messages().isEmpty()) << c.what;
+    }
 }
 
 TEST_F(LogicalNumberChangeTest, OkWithoutAChoiceSendsNothing) {
@@ -302,6 +337,48 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
         EXPECT_TRUE(entry.request.IsReadBlock());
         EXPECT_EQ(entry.request.Number(), 12) << "a poll went to the number the detector gave up";
     }
+}
+
+// The detector takes its new number but its reply is spoilt on the line:
+// polling goes on at the new number, where it answers, instead of losing the
+// link at the old one until the program gives up.
+TEST_F(LogicalNumberChangeThreadTest, PollingFollowsADetectorWhoseReplyToItsNewNumberWasSpoilt) {
+    FoundThreeAndSeven(0);
+    line.AnswerVacantNumbers(0);
+    line.InjectFault(kNumber, sim::Fault::BadCrc().OnlyFor(frame::kSetDeviceParam).Times(1));
+    PollThread->Start();
+    ASSERT_TRUE(line.WaitForRequests(2));
+    ChooseNumber(12);
+    test::ClickOn(form->btChangeAddr);
+    ASSERT_EQ(device->LogicalNumber, 12);
+    ASSERT_TRUE(line.DetectorAt(12).has_value());
+
+    const auto pollsAfterTheChange = [this] {
+        const auto log = line.Requests();
+        const auto change = std::find_if(log.begin(), log.end(),
+                                         [](const auto& entry) { return entry.request.IsSetDeviceParam(); });
+        std::vector<sim::LoggedRequest> polls;
+        if (change == log.end()) return polls;
+        std::copy_if(change + 1, log.end(), std::back_inserter(polls),
+                     [](const auto& entry) { return entry.request.IsReadBlock(); });
+        return polls;
+    };
+    // As many polls as would end the program were they all to fail.
+    const std::size_t enough = TReqInfoThread::kFailuresTolerated + 1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pollsAfterTheChange().size() < enough && std::chrono::steady_clock::now() < deadline) {
+        ServeHandOversFor(std::chrono::milliseconds(1));
+    }
+    PollThread->Stop();
+    const auto polls = pollsAfterTheChange();
+    ASSERT_GE(polls.size(), enough);
+    for (const auto& entry : polls) {
+        EXPECT_EQ(entry.request.Number(), 12);
+        EXPECT_EQ(entry.reply.size(), 8u) << "the detector answers every poll";
+    }
+    EXPECT_EQ(PollThread->FailCounter(), 0);
+    EXPECT_FALSE(PollThread->AbortRequested);
+    EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ struct Fault {
     std::chrono::milliseconds delay{0};
     std::vector<std::uint8_t> garbage;  // empty: 8 bytes of noise
     std::optional<std::uint8_t> command;  // only requests with this command; nothing: all of them
+    // false: the request never reaches the detector, which neither acts on it
+    // nor answers; only noise (Garbage) comes back, if anything. true: the
+    // detector does what it was asked and only its reply is spoilt.
+    bool heard = true;
 
     static Fault Silence() { return Of(FaultKind::Silence); }
     static Fault ShortReply(std::size_t length = 5) {
@@ -50,6 +54,11 @@ struct Fault {
     Fault OnlyFor(std::uint8_t commandByte) const {
         Fault f = *this;
         f.command = commandByte;
+        return f;
+    }
+    Fault Unheard() const {
+        Fault f = *this;
+        f.heard = false;
         return f;
     }
     Fault Times(int count) const {

@@ -202,7 +202,8 @@ void SimLine::HandleRequest(Request request, bool complete) {
     if (complete && request.CrcOk()) {
         std::lock_guard lock(mutex_);
         std::optional<Fault> fault = TakeFault(request);
-        std::vector<std::uint8_t> answer = AnswerOf(request);
+        std::vector<std::uint8_t> answer;
+        if (!fault || fault->heard) answer = AnswerOf(request);
         auto due = SteadyClock::now();
         if (fault) {
             entry.faulted = true;

@@ -186,6 +186,30 @@ TEST_F(SimLineTest, FaultsLastAsLongAsAsked) {
     EXPECT_FALSE(line.Requests().back().faulted);
 }
 
+// A spoilt reply is the detector's own: it has done what it was asked. An
+// unheard request never reached it: it has done nothing.
+TEST_F(SimLineTest, ASpoiltReplyFollowsTheChangeAnUnheardRequestMakesNone) {
+    struct Case {
+        const char* what;
+        Fault fault;
+        int movedTo;
+    } cases[] = {
+        {"reply with a bad CRC", Fault::BadCrc(), 12},
+        {"noise for a reply", Fault::Garbage(), 12},
+        {"request unheard, noise back", Fault::Garbage().Unheard(), 3},
+    };
+    program.Open(line);
+    for (const Case& c : cases) {
+        line.RemoveDetectors(3);
+        line.RemoveDetectors(12);
+        line.AddDetector(3, 42);
+        line.InjectFault(3, c.fault.Times(1));
+        EXPECT_EQ(program.device.SetDeviceParam(3, 0, 12, program.out), -2) << c.what;
+        EXPECT_TRUE(line.DetectorAt(c.movedTo).has_value()) << c.what;
+        EXPECT_TRUE(line.Requests().back().faulted) << c.what;
+    }
+}
+
 TEST_F(SimLineTest, WaitingForRequestsNeedsNoSleep) {
     line.AddDetector(3, 42);
     EXPECT_FALSE(line.WaitForRequests(1, 10ms));
