@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace vellora {
@@ -39,6 +40,8 @@ struct DialogCase {
     std::function<QPushButton*(TfrmMain&)> button;
     DialogEnd end;
 };
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 // The choice the user clicks in whichever dialog is up: letter 5, or the
 // last speed range; neither is what the detector holds.
