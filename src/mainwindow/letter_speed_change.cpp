@@ -24,17 +24,17 @@ constexpr const char* kSpeedChoiceCaptions[] = {"0.1 - 10 ", "0.1 - 4 ", "0.1 - 
 
 }  // namespace
 
-void AskForLetter(TfrmMain& form) {
+bool AskForLetter(TfrmMain& form) {
     // Kept, hidden, until the window goes: the latest one stays reachable.
     frmLitera = new TfrmLitera(&form);
     frmLitera->setWindowTitle(form.lbLetter->caption());
     frmLitera->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectLetter]);
     frmLitera->CurLetter = CurrentDevice->Letter;
     InitLetterChoice(*frmLitera);
-    ShowModal(*frmLitera);
+    return ShowModal(*frmLitera);
 }
 
-void AskForSpeed(TfrmMain& form) {
+bool AskForSpeed(TfrmMain& form) {
     frmNewSpeed = new TfrmNewSpeed(&form);
     frmNewSpeed->setWindowTitle(form.lbSpeed->caption());
     // The unit as the settings panel shows it in the language in use.
@@ -44,14 +44,14 @@ void AskForSpeed(TfrmMain& form) {
     frmNewSpeed->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectSpeed]);
     frmNewSpeed->CurSpeed = CurrentDevice->SpeedIndex;
     InitSpeedChoice(*frmNewSpeed);
-    ShowModal(*frmNewSpeed);
+    return ShowModal(*frmNewSpeed);
 }
 
 void TfrmMain::btLiteraClick() {
     VLORPELIX1& device = *CurrentDevice;
-    AskForLetter(*this);
-    // Closed without a new choice, the dialog hands back the current letter,
-    // which is then written again.
+    // OK without a new choice hands back the current letter, which is then
+    // written again.
+    if (!AskForLetter(*this)) return;
     const StateWriteForm form =
         device.TypeCode == kTransmitterTypeCode ? StateWriteForm::TransmitterLetter : StateWriteForm::Normal;
     if (WriteStateBlock(device, {StateField::Letter, ChosenLetter - 1, form}) != WriteOutcome::Accepted) return;
@@ -60,7 +60,7 @@ void TfrmMain::btLiteraClick() {
 
 void TfrmMain::btSpeedClick() {
     VLORPELIX1& device = *CurrentDevice;
-    AskForSpeed(*this);
+    if (!AskForSpeed(*this)) return;
     if (WriteStateBlock(device, {StateField::SpeedIndex, ChosenSpeed}) != WriteOutcome::Accepted) return;
     if (const std::optional<QString> text = SpeedRangeText(device.SpeedIndex)) stSpeed->setCaption(*text);
 }

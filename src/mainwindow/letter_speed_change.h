@@ -6,12 +6,13 @@ class TfrmMain;
 
 // The letter and speed dialogs as the main screen and the wizard show them,
 // for the selected detector. Their answers come back in ChosenLetter and
-// ChosenSpeed; a dialog closed without a new choice hands back the current
-// value.
+// ChosenSpeed; OK without a new choice hands back the current value. Each
+// returns whether the user answered with OK: a dialog the program's end took
+// down was answered by nobody, and nothing may be written for it.
 
-void AskForLetter(TfrmMain& form);
+bool AskForLetter(TfrmMain& form);
 
 // The speed buttons carry the ranges with the unit of the language in use.
-void AskForSpeed(TfrmMain& form);
+bool AskForSpeed(TfrmMain& form);
 
 }  // namespace vellora

@@ -142,10 +142,8 @@ bool ChangeLogicalNumberThroughDialog(TfrmMain& form) {
     // Centred again for its caption: the dialog centred it while it was still empty.
     CentreOnDialog(dialog->lbNewAddr, *dialog);
     ResetChoice();
-    ShowModal(*dialog);
     // OK without a choice sends nothing.
-    const bool changed =
-        dialog->result() == QDialog::Accepted && NumberChosen && ChangeLogicalNumber(form, ChosenNumber);
+    const bool changed = ShowModal(*dialog) && NumberChosen && ChangeLogicalNumber(form, ChosenNumber);
     NumberChosen = false;
     return changed;
 }

@@ -74,14 +74,14 @@ void TfrmMain::edStepAddrChange() {
 
 // Unlike the main screen's, every detector gets the full state block here.
 void TfrmMain::btStepLetterClick() {
-    AskForLetter(*this);
+    if (!AskForLetter(*this)) return;
     if (WriteStateBlock(*CurrentDevice, {StateField::Letter, ChosenLetter - 1}) != WriteOutcome::Accepted) return;
     stStepLetter->setCaption(QString::number(CurrentDevice->Letter + 1));
     LetterDrawn = false;
 }
 
 void TfrmMain::btStepSpeedClick() {
-    AskForSpeed(*this);
+    if (!AskForSpeed(*this)) return;
     if (WriteStateBlock(*CurrentDevice, {StateField::SpeedIndex, ChosenSpeed}) != WriteOutcome::Accepted) return;
     SpeedDrawn = false;
     if (const std::optional<QString> text = SpeedRangeText(CurrentDevice->SpeedIndex)) {

@@ -17,13 +17,16 @@ void CentreOnOwner(QDialog& dialog) {
     CentreWindowOn(dialog, owner != nullptr && owner->isVisible() ? owner->frameGeometry() : PrimaryScreenArea());
 }
 
-void ShowModal(QDialog& dialog) {
+bool ShowModal(QDialog& dialog) {
     CentreOnOwner(dialog);
     if (installedRunner) {
         installedRunner->Run(dialog);
     } else {
         dialog.exec();
     }
+    // Only the dialog's own answer sets the result; a loop left from outside
+    // leaves it as the dialog was created.
+    return dialog.result() == QDialog::Accepted;
 }
 
 ModalRunner* SetModalRunner(ModalRunner* runner) {

@@ -18,8 +18,10 @@ public:
 void CentreOnOwner(QDialog& dialog);
 
 // Shows the dialog modally, centred on its owner, through the runner in use;
-// returns once it is closed.
-void ShowModal(QDialog& dialog);
+// returns once it is closed: true when the user accepted it. A dialog whose
+// loop was left because the program is ending (a signal, the lost line) was
+// answered by nobody, whatever choice it shows.
+bool ShowModal(QDialog& dialog);
 
 // Installs a runner (not owned; it must outlive its installation) and returns
 // the one it replaces; nullptr puts the dialog's own modal loop back.
