@@ -13,9 +13,11 @@
 
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -153,12 +155,23 @@ std::optional<FtpFetchRequest> UpdateServerFromEnvironment() {
 
 QString DownloadPageAddress() { return qEnvironmentVariable(kDownloadPageVariable); }
 
+namespace {
+
+// The file comes from a server: a number beyond a 32-bit float is no version
+// (converting it would be undefined), as text that is no number is none.
+float VersionFrom(double read) {
+    return std::abs(read) <= std::numeric_limits<float>::max() ? static_cast<float>(read)
+                                                               : static_cast<float>(kVersionWhenUnknown);
+}
+
+}  // namespace
+
 float VersionInFile(const QByteArray& contents) {
-    return static_cast<float>(IniContents(contents).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
+    return VersionFrom(IniContents(contents).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
 }
 
 float VersionOfCopy(const QByteArray& path) {
-    return static_cast<float>(IniFile(path).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
+    return VersionFrom(IniFile(path).ReadFloat(u"Info", u"Version", kVersionWhenUnknown));
 }
 
 bool SaveVersionCopy(const QByteArray& path, const QByteArray& bytes) { return ReplaceRegularFile(path, bytes); }

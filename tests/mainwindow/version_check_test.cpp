@@ -159,6 +159,9 @@ TEST(VersionCopy, ReadsTheVersionAsA32BitFloatWithDotOrComma) {
         {"[info]\r\nversion = 3\r\n", 3.0f},
         {"[Info]\nVersion=2.40000001\n", 2.4f},  // the same 32-bit float: not newer
         {"[Info]\nVersion=2.5 beta\n", 2.0f},
+        {"[Info]\nVersion=1e39\n", 2.0f},  // beyond a float: no version
+        {"[Info]\nVersion=-1e39\n", 2.0f},
+        {"[Info]\nVersion=3.4e38\n", 3.4e38f},
         {"[Info]\nVersion=\n", 2.0f},
         {"[Info]\nRelease=2.5\n", 2.0f},
         {"[Other]\nVersion=2.5\n", 2.0f},
