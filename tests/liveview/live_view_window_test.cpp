@@ -1,12 +1,5 @@
-#include "branding/branding.h"
-#include "liveview/live_view_fixture.h"
-#include "liveview/live_view_state.h"
+#include "liveview/polled_main_window_fixture.h"
 #include "liveview/view_colour.h"
-#include "localisation/apply_language.h"
-#include "mainwindow/main_globals.h"
-#include "mainwindow/tfrm_main.h"
-#include "mainwindow/ui_texts.h"
-#include "support/recording_message_sink.h"
 
 #include <QTimer>
 
@@ -17,25 +10,7 @@ namespace {
 
 using live_test::ServeUntil;
 
-// The main window polled by the program's own poll thread, as after a
-// search, with the detector on the simulated line.
-class LiveViewWindowThreadTest : public live_test::DetectorOnLine {
-protected:
-    LiveViewWindowThreadTest() {
-        ResetMainGlobals();
-        ResetLiveViewState();
-        FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
-        // The window's own thread, but one that does not sleep out its pauses.
-        delete PollThread;
-        PollThread = new TReqInfoThread(true, clock_);
-        PollThread->SetDisplay(&form_);
-        MainScreenEntered = true;
-    }
-    ~LiveViewWindowThreadTest() override { form_.close(); }
-
-    RecordingMessageSink messages_;
-    TfrmMain form_{VelloraBranding()};
-};
+using LiveViewWindowThreadTest = live_test::PolledMainWindow;
 
 TEST_F(LiveViewWindowThreadTest, ALostLineShowsNoLinkAndTheSixthFailureEndsTheProgram) {
     UpdateDetector([](sim::Detector& d) { d.state.alarm = true; });

@@ -1,16 +1,10 @@
-#include "branding/branding.h"
-#include "liveview/live_view_fixture.h"
-#include "liveview/live_view_state.h"
-#include "localisation/apply_language.h"
+#include "liveview/polled_main_window_fixture.h"
 #include "mainwindow/dialogs/tfrm_litera.h"
 #include "mainwindow/dialogs/tfrm_new_speed.h"
-#include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
-#include "mainwindow/ui_texts.h"
 #include "platform/widgets/push_button.h"
 #include "sim/fault.h"
 #include "support/mouse_input.h"
-#include "support/recording_message_sink.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -59,29 +53,16 @@ QPushButton* OkOf(QWidget* dialog) {
 // The main screen polled by the program's own poll thread, as after a
 // search; the dialogs run their own modal loops inside the program's message
 // loop, as they do for a user.
-class DialogAtProgramEndThreadTest : public live_test::DetectorOnLine,
+class DialogAtProgramEndThreadTest : public live_test::PolledMainWindow,
                                      public ::testing::WithParamInterface<DialogCase> {
 protected:
-    DialogAtProgramEndThreadTest() {
-        ResetMainGlobals();
-        ResetLiveViewState();
-        FillUiTexts(UiTexts(), 0, BrandingId::Vellora);
-        delete PollThread;
-        PollThread = new TReqInfoThread(true, clock_);
-        PollThread->SetDisplay(&form_);
-        MainScreenEntered = true;
-        device_.TypeCode = 41;
-    }
-    ~DialogAtProgramEndThreadTest() override { form_.close(); }
+    DialogAtProgramEndThreadTest() { device_.TypeCode = 41; }
 
     int Writes() const {
         int writes = 0;
         for (const auto& entry : line_.Requests()) writes += entry.request.IsWriteBlock();
         return writes;
     }
-
-    RecordingMessageSink messages_;
-    TfrmMain form_{VelloraBranding()};
 };
 
 TEST_P(DialogAtProgramEndThreadTest, OnlyTheUsersOkWritesTheChoice) {
