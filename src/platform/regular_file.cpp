@@ -1,6 +1,5 @@
 #include "platform/regular_file.h"
 
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
