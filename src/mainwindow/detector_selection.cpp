@@ -6,7 +6,7 @@
 #include "liveview/speed_range_text.h"
 #include "localisation/layout/arrange_layout.h"
 #include "mainwindow/main_globals.h"
-#include "mainwindow/number_texts.h"
+#include "mainwindow/number_lists.h"
 #include "mainwindow/search_screens.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
@@ -25,13 +25,13 @@ constexpr std::int64_t kPauseAfterIdentifyMs = 100;
 
 void TfrmMain::cbChange2Execute() {
     cbAddress->clearFocus();
-    const std::optional<int> number = LogicalNumberOfItem(cbAddress->text());
+    const std::optional<int> number = FoundNumberOfText(*cbAddress);
     if (!number) return;
     SelectDetector(*number);
 }
 
 bool TfrmMain::SelectDetector(int number) {
-    cbAddress->setCurrentIndex(cbAddress->findText(ItemTextOf(number)));
+    SelectNumberItem(*cbAddress, number);
     CurrentDevice->LogicalNumber = static_cast<std::int16_t>(number);
     return SearchSucceeded && actOprosExecute();
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/dialogs/tfrm_search.h"
 #include "mainwindow/line_speed_switch.h"
 #include "mainwindow/main_globals.h"
+#include "mainwindow/number_lists.h"
 #include "mainwindow/number_texts.h"
 #include "mainwindow/search_screens.h"
 #include "mainwindow/tfrm_main.h"
@@ -42,14 +43,6 @@ void ReswitchLineAfterNumberZero() {
     clock.SleepMs(kReswitchPauseMs);
     SwitchLineSpeed({.reopenTimeoutMs = std::nullopt, .settleMs = kReswitchPauseMs});
 }
-
-void ReplaceNumberItem(ComboBox& list, int oldNumber, int newNumber) {
-    list.removeItem(list.findText(ItemTextOf(oldNumber)));
-    // One item per number, even should the new one be listed already.
-    if (list.findText(ItemTextOf(newNumber)) < 0) list.addItem(ItemTextOf(newNumber));
-}
-
-void SelectNumberItem(ComboBox& list, int number) { list.setCurrentIndex(list.findText(ItemTextOf(number))); }
 
 bool IsLogicalNumber(int number) { return number >= 0 && number < kLogicalNumberCount; }
 

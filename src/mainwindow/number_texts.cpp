@@ -31,9 +31,15 @@ QString CaptionWithNumber(const QString& caption, int number) {
 }
 
 std::optional<int> LogicalNumberOfItem(QStringView itemText) {
-    if (itemText.size() < 2) return std::nullopt;
-    const std::optional<int> number = DecimalOf(itemText.mid(2));
-    if (!number || *number < 0 || *number >= kLogicalNumberCount) return std::nullopt;
+    const QStringView digits = itemText.trimmed();
+    // Two digits at most: no longer text can name 0..31, nor overflow.
+    if (digits.isEmpty() || digits.size() > 2) return std::nullopt;
+    int number = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    if (number >= kLogicalNumberCount) return std::nullopt;
     return number;
 }
 

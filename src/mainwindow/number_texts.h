@@ -18,9 +18,10 @@ QString ItemTextOf(int logicalNumber);
 // the number become no-break spaces ("Found\u00A0:\u00A03").
 QString CaptionWithNumber(const QString& caption, int number);
 
-// The logical number of such an item: the text after its first two
-// characters, a decimal 0..31; nothing for anything else, so that no list
-// text can address 255, every detector at once.
+// The logical number such an item or a number typed into the list stands
+// for: decimal digits between blanks, 0..31 ("  7", "7 "); nothing for
+// anything else, so that no list text can address 255, every detector at
+// once, and a typed "  31" is not read as 1 nor "9" as no number.
 std::optional<int> LogicalNumberOfItem(QStringView itemText);
 
 // The COM number of a port name: the text after its first three characters,

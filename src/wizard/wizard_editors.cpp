@@ -7,7 +7,7 @@
 #include "mainwindow/letter_speed_change.h"
 #include "mainwindow/logical_number_change.h"
 #include "mainwindow/main_globals.h"
-#include "mainwindow/number_texts.h"
+#include "mainwindow/number_lists.h"
 #include "mainwindow/search_screens.h"
 #include "mainwindow/state_block_write.h"
 #include "mainwindow/tfrm_main.h"
@@ -30,11 +30,18 @@ constexpr std::int64_t kPauseBeforeReadingNumberZeroMs = 100;
 }  // namespace
 
 // From here on every command and every poll goes to the chosen number, even
-// when nothing answers there: the polls then report the lost link.
+// when nothing answers there: the polls then report the lost link. A number
+// typed into the list counts as its found detector's item; any other text is
+// a typo, which sends nothing and shows the selected detector again: polling
+// a number nobody was found at would end the program.
 void TfrmMain::cbStepAddressChange() {
-    const std::optional<int> number = LogicalNumberOfItem(cbStepAddress->text());
-    if (!number) return;
     VLORPELIX1& device = *CurrentDevice;
+    const std::optional<int> number = FoundNumberOfText(*cbStepAddress);
+    if (!number) {
+        SelectNumberItem(*cbStepAddress, device.LogicalNumber);
+        return;
+    }
+    SelectNumberItem(*cbStepAddress, *number);
     device.LogicalNumber = static_cast<std::int16_t>(*number);
     // Nothing of its state is read here: the refresh after the first poll of
     // it draws its speed, letter and threshold sliders on the main screen.
@@ -49,7 +56,7 @@ void TfrmMain::cbStepAddressChange() {
         ShowLogicalNumberInStatusBar(*this);
     }
     // The main list shows the same detector (none when it lists no such number).
-    cbAddress->setCurrentIndex(cbAddress->findText(ItemTextOf(*number)));
+    SelectNumberItem(*cbAddress, *number);
     stAddr->setCaption(QString::number(*number));
 }
 

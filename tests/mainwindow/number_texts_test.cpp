@@ -5,15 +5,19 @@
 namespace vellora {
 namespace {
 
-TEST(NumberTexts, ItemTextsCarryTheNumberAfterTwoBlanks) {
+TEST(NumberTexts, ItemTextsCarryTheNumberBetweenBlanks) {
     EXPECT_EQ(ItemTextOf(0), QStringLiteral("  0"));
     EXPECT_EQ(ItemTextOf(31), QStringLiteral("  31"));
     const struct {
         const char* text;
         std::optional<int> number;
-    } cases[] = {{"  7", 7},   {"  0", 0},         {"  31", 31},        {"  32", std::nullopt},
-                 {"  255", std::nullopt},          {"  -1", std::nullopt}, {"  x", std::nullopt},
-                 {"  ", std::nullopt},             {"", std::nullopt},  {"  1 ", std::nullopt}};
+    } cases[] = {
+        // Items, and numbers typed without or around the blanks.
+        {"  7", 7}, {"  0", 0}, {"  31", 31}, {"9", 9}, {"  1 ", 1}, {" 12\t", 12}, {"07", 7},
+        // Beyond 0..31, or no plain decimal number.
+        {"  32", std::nullopt}, {"  255", std::nullopt}, {"315", std::nullopt}, {"  -1", std::nullopt},
+        {"+9", std::nullopt}, {"  x", std::nullopt}, {"3 1", std::nullopt}, {"  ", std::nullopt},
+        {"", std::nullopt}, {"\u0669", std::nullopt}, {"99999999999", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(LogicalNumberOfItem(QString::fromUtf8(c.text)), c.number) << c.text;
 }
 

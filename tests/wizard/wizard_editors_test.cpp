@@ -10,10 +10,13 @@
 #include "support/key_input.h"
 #include "support/mouse_input.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <optional>
+#include <ostream>
 
 namespace vellora::wizard_test {
 namespace {
@@ -68,30 +71,138 @@ TEST_F(DetectorChoiceThreadTest, ADetectorThatDoesNotAnswerIsSelectedAllTheSame)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
-// Typed into the list, only a number 0..31 after the two blanks selects;
-// 255 would address every detector on the line.
-TEST_F(DetectorChoiceThreadTest, ATypedNumberCountsOnlyWithinTheLine) {
-    struct Typed {
-        const char* before;
-        char key;
-        std::optional<int> selected;
-    };
-    const Typed cases[] = {
-        {"  3", '1', 31}, {"  1", '2', 12}, {"  3", '2', std::nullopt}, {"  25", '5', std::nullopt},
-        {"  x", '5', std::nullopt}, {"", '7', std::nullopt}, {"  ", '0', 0},
-    };
-    for (const Typed& c : cases) {
-        SCOPED_TRACE(std::string(c.before) + c.key);
-        CurrentDevice->LogicalNumber = 3;
+// Detectors at 3 (type 42, selected) and 9 (type 41), the wizard opened by a
+// click from the main screen: its list shows 3, and the user types into it.
+class TypedNumberThreadTest : public WizardThreadTest {
+protected:
+    void SetUp() override {
+        WizardThreadTest::SetUp();
+        FindDetectors({{3, 42}, {9, 41}}, keepPolling());
+        EnterMainScreen();
+        form->show();
+        test::ClickOn(form->btSetupWizard);
+        ASSERT_EQ(ShownPages(), QStringList{"PanelAddress"});
+        form->cbStepAddress->setFocus();
         line->Log().Clear();
-        form->cbStepAddress->lineEdit()->setText(QString::fromLatin1(c.before));
-        test::TypeKey(form->cbStepAddress->lineEdit(), static_cast<Qt::Key>(c.key), QString(QChar(c.key)));
-        EXPECT_EQ(CurrentDevice->LogicalNumber, c.selected.value_or(3));
-        EXPECT_EQ(line->Requests().size(), c.selected ? 1u : 0u);
-        if (c.selected) {
-            EXPECT_EQ(line->Requests()[0].request.Number(), *c.selected);
+    }
+    virtual bool keepPolling() const { return false; }
+
+    void Key(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        test::TypeKey(form->cbStepAddress, key, text, modifiers);
+    }
+    // The cursor to the end of the text, then one more digit.
+    void AppendDigit(char digit) {
+        Key(Qt::Key_End);
+        Key(static_cast<Qt::Key>(digit), QString(QChar(digit)));
+    }
+    // The whole text replaced at once, as pasting over it does.
+    void PasteOver(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Key(Qt::Key_A, QString(), Qt::ControlModifier);
+        if (text.isEmpty()) {
+            Key(Qt::Key_Delete);
+        } else {
+            Key(Qt::Key_V, QString(), Qt::ControlModifier);
         }
     }
+};
+
+enum class Typing { AppendOne, TypeNine, Paste };
+
+struct TypedText {
+    const char* name;
+    Typing typing;
+    const char* pasted;
+    std::optional<int> chosen;  // the found detector the text names, if any
+};
+
+void PrintTo(const TypedText& c, std::ostream* os) { *os << c.name; }
+
+class TypedNumberCaseThreadTest : public TypedNumberThreadTest,
+                                  public ::testing::WithParamInterface<TypedText> {};
+
+// A number typed into the list is taken only when a detector was found at it,
+// and then exactly as that detector's item picked from the list. Any other
+// text is a typo: nothing is sent, the list shows the selected detector again,
+// and the later steps go on writing to it.
+TEST_P(TypedNumberCaseThreadTest, OnlyAFoundDetectorsNumberIsTaken) {
+    const TypedText& c = GetParam();
+    switch (c.typing) {
+        case Typing::AppendOne: AppendDigit('1'); break;
+        case Typing::TypeNine:
+            Key(Qt::Key_A, QString(), Qt::ControlModifier);
+            Key(Qt::Key_9, QStringLiteral("9"));
+            break;
+        case Typing::Paste: PasteOver(QString::fromLatin1(c.pasted)); break;
+    }
+    const int selected = c.chosen.value_or(3);
+
+    EXPECT_EQ(Words(line->Requests()), c.chosen ? std::vector<std::string>{"I9"} : std::vector<std::string>{});
+    EXPECT_EQ(CurrentDevice->LogicalNumber, selected);
+    EXPECT_EQ(form->cbStepAddress->currentText(), ItemTextOf(selected));
+    EXPECT_EQ(form->cbStepAddress->currentIndex(), form->cbStepAddress->findText(ItemTextOf(selected)));
+    EXPECT_EQ(form->cbAddress->currentText(), ItemTextOf(selected));
+    EXPECT_EQ(form->stAddr->caption(), QString::number(selected));
+    EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number %1").arg(selected));
+    EXPECT_EQ(form->StatusBar1->panelText(0), QString::fromLatin1(c.chosen ? "Vellora M50" : "Vellora M100"));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+
+    // Steps 2 to 4: what the wizard writes goes to the detector shown.
+    for (int step = 2; step <= 4; ++step) test::ClickOn(form->btNextStep);
+    const auto writes = Writes();
+    ASSERT_FALSE(writes.empty());
+    for (const auto& write : writes) EXPECT_EQ(write.request.Number(), selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedNumberCaseThreadTest,
+    ::testing::Values(TypedText{"AOneAfterThree", Typing::AppendOne, "", std::nullopt},
+                      TypedText{"NineTyped", Typing::TypeNine, "", 9},
+                      TypedText{"NineAfterBlanks", Typing::Paste, "  9", 9},
+                      TypedText{"NineBetweenBlanks", Typing::Paste, " 9 ", 9},
+                      TypedText{"FiveNotFound", Typing::Paste, "5", std::nullopt},
+                      TypedText{"Nothing", Typing::Paste, "", std::nullopt},
+                      TypedText{"BlanksOnly", Typing::Paste, "  ", std::nullopt},
+                      TypedText{"NoNumber", Typing::Paste, "x", std::nullopt},
+                      TypedText{"NinetyNine", Typing::Paste, "99", std::nullopt},
+                      TypedText{"NinePlusSign", Typing::Paste, "+9", std::nullopt},
+                      TypedText{"NineOfAnotherNumber", Typing::Paste, "  19", std::nullopt}),
+    [](const ::testing::TestParamInfo<TypedText>& info) { return std::string(info.param.name); });
+
+// While the poll thread runs: the typo "  31" leaves polling at 3, so the link
+// stays and the program keeps running.
+class TypedNumberWhilePollingThreadTest : public TypedNumberThreadTest {
+protected:
+    bool keepPolling() const override { return true; }
+};
+
+TEST_F(TypedNumberWhilePollingThreadTest, ATypoNeverPollsANumberNobodyAnswersAt) {
+    AppendDigit('1');
+    ASSERT_EQ(form->cbStepAddress->currentText(), ItemTextOf(3));
+    const std::size_t typedAt = line->Requests().size();
+    ASSERT_TRUE(SpinUntil([&] { return line->Requests().size() >= typedAt + 3; })) << "polling goes on";
+    for (const auto& request : line->Requests()) EXPECT_EQ(request.request.Number(), 3);
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 3);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// The main screen's list takes no typing: keys only walk its items, and a key
+// that names no item sends nothing.
+TEST_F(WizardThreadTest, TheMainListTakesOnlyItsItems) {
+    FindDetectors({{3, 42}, {9, 41}});
+    EnterMainScreen();
+    form->show();
+    form->cbAddress->setFocus();
+    for (const char key : {'1', '9', 'x'}) {
+        test::TypeKey(form->cbAddress, static_cast<Qt::Key>(key), QString(QChar(key)));
+    }
+    EXPECT_TRUE(line->Requests().empty());
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 3);
+    EXPECT_EQ(form->cbAddress->currentText(), ItemTextOf(3));
+
+    test::TypeKey(form->cbAddress, Qt::Key_Down);
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 9);
+    EXPECT_EQ(Words(line->Requests(), 1), std::vector<std::string>{"I9"});
 }
 
 // The main screen shows the detector chosen in the wizard's list: its speed,
