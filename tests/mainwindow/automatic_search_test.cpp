@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <ostream>
 
 namespace vellora::startup_test {
 namespace {
@@ -115,6 +116,7 @@ struct AcceptanceCase {
     bool stateReadFails;
     bool found;
 };
+void PrintTo(const AcceptanceCase& c, std::ostream* os) { *os << c.what; }
 
 class SearchAcceptanceThreadTest : public StartupTest,
                                    public ::testing::WithParamInterface<AcceptanceCase> {};

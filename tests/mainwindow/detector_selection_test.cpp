@@ -7,6 +7,8 @@
 #include "support/mouse_input.h"
 #include "wizard/wizard_state.h"
 
+#include <ostream>
+
 namespace vellora::startup_test {
 namespace {
 
@@ -118,6 +120,7 @@ struct ReadFailureCase {
     std::vector<std::int64_t> pauses;
     QString letter;    // stLetter: from the record either way
 };
+void PrintTo(const ReadFailureCase& c, std::ostream* os) { *os << c.what; }
 
 class ReadFailures : public SelectionTest, public ::testing::WithParamInterface<ReadFailureCase> {};
 

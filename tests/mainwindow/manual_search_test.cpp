@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <ostream>
+
 namespace vellora::startup_test {
 namespace {
 
@@ -44,6 +46,7 @@ struct FieldCase {
     QString shown;
     bool allSelected;
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.what; }
 
 class NumberField : public ManualSearchTest, public ::testing::WithParamInterface<FieldCase> {};
 
@@ -136,6 +139,7 @@ struct NotFoundCase {
     std::uint8_t typeCode;  // at number 5; 0: nobody there
     bool stateReadFails;
 };
+void PrintTo(const NotFoundCase& c, std::ostream* os) { *os << c.what; }
 
 class ManualNotFound : public ManualSearchTest, public ::testing::WithParamInterface<NotFoundCase> {};
 

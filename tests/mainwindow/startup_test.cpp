@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 
 namespace vellora::startup_test {
@@ -32,6 +33,7 @@ struct StartCase {
     Screen screen;
     StoredSettings after;            // the file's values after FormCreate
 };
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.what; }
 
 class StartMatrix : public StartupTest, public ::testing::WithParamInterface<StartCase> {};
 
@@ -180,6 +182,7 @@ struct PortListCase {
     int index;
     QString text;
 };
+void PrintTo(const PortListCase& c, std::ostream* os) { *os << c.what; }
 
 class ManualPortList : public StartupTest, public ::testing::WithParamInterface<PortListCase> {};
 

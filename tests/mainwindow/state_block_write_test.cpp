@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vellora::change_test {
 namespace {
 
@@ -14,6 +16,7 @@ struct FrameCase {
     StateChange change;
     StateBlockBytes sent;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 class StateBlockFrameTest : public ::testing::TestWithParam<FrameCase> {};
 

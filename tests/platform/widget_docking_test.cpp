@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <ostream>
+
 namespace vellora {
 namespace {
 
@@ -13,6 +15,9 @@ struct DockCase {
     std::vector<DockItem> children;
     std::vector<QRect> expected;
 };
+
+// Test names print as the case, not as its bytes.
+void PrintTo(const DockCase& c, std::ostream* os) { *os << c.what; }
 
 class DockPlacesTest : public ::testing::TestWithParam<DockCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace vellora::screens {
@@ -14,6 +15,9 @@ struct Case {
     int language;
     WindowState state;
 };
+
+std::string NameOf(const Case& c) { return std::string(kLanguageNames[c.language]) + "_" + c.state.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c); }
 
 class ScreenFit : public ::testing::TestWithParam<Case> {};
 
@@ -48,9 +52,7 @@ std::vector<Case> AllCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(AllCases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(kLanguageNames[info.param.language]) + "_" + info.param.state.name;
-                         });
+                         [](const ::testing::TestParamInfo<Case>& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace vellora::screens
