@@ -56,22 +56,27 @@ public:
 };
 
 // The program running in `folder`, with no update server configured but for
-// the `update` settings given ("VELLORA_UPDATE_...=value").
+// the `settings` added to its environment ("VELLORA_UPDATE_...=value", ...).
+// What it writes on standard error goes to a file in the folder.
 class ProgramProcess {
 public:
-    explicit ProgramProcess(const std::string& folder, std::vector<std::string> update = {})
-        : update_(std::move(update)) {
+    explicit ProgramProcess(const std::string& folder, std::vector<std::string> settings = {})
+        : settings_(std::move(settings)), errorFile_(folder + "/standard-error.txt") {
+        // The settings come first: a name twice in an environment reads as
+        // its first value.
         std::vector<char*> environment;
+        for (std::string& setting : settings_) environment.push_back(setting.data());
         for (char** entry = environ; *entry != nullptr; ++entry) {
             if (std::strncmp(*entry, "VELLORA_UPDATE_", 15) != 0) environment.push_back(*entry);
         }
-        for (std::string& setting : update_) environment.push_back(setting.data());
         environment.push_back(nullptr);
         char program[] = VELLORA_PROGRAM;
         char* argv[] = {program, nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile_.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (posix_spawn(&pid_, program, &actions, nullptr, argv, environment.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -99,6 +104,12 @@ public:
 
     void Send(int signal) const { ::kill(pid_, signal); }
 
+    // What the program has written on standard error so far.
+    std::string ErrorOutput() const {
+        std::ifstream file(errorFile_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
     // What any program of the user reads as this one's environment.
     std::string ShownEnvironment() const {
         std::ifstream file("/proc/" + std::to_string(pid_) + "/environ", std::ios::binary);
@@ -123,7 +134,8 @@ public:
     }
 
 private:
-    std::vector<std::string> update_;  // the environment's own strings
+    std::vector<std::string> settings_;  // the environment's own strings
+    std::string errorFile_;
     pid_t pid_ = -1;
     std::optional<int> status_;
 };
@@ -208,15 +220,26 @@ TEST(ProgramEnd, AnEndSignalWhilePollingStopsThePollAndReleasesThePort) {
 }
 
 // Start-up asks for the search type in a modal box before the event loop
-// runs: a signal then still ends the program, instead of the loop starting
-// after the box and running on.
-TEST(ProgramEnd, AnEndSignalDuringStartUpEndsTheProgram) {
+// runs: a signal while the box shows still ends the program, instead of the
+// loop starting after the box and running on. Qt's own painting log tells when
+// the box has been drawn on the screen, from the box's own loop.
+TEST(ProgramEnd, AnEndSignalWhileTheStartUpBoxShowsEndsTheProgram) {
     sim::SimComDir dir;
     for (int silent = 1; silent <= 4; ++silent) dir.AddLine(silent);
     ProgramFolder folder(kAskSearchType);
-    ProgramProcess program(folder.path);
+    ProgramProcess program(folder.path, {"QT_LOGGING_RULES=qt.widgets.painting=true"});
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitUntil([&] { return program.Catches(SIGTERM); }));
+    const auto boxDrawn = [&] {
+        const std::string log = program.ErrorOutput();
+        for (std::size_t at = log.find("Flushing "); at != std::string::npos; at = log.find("Flushing ", at + 1)) {
+            const std::size_t end = log.find('\n', at);
+            if (log.substr(at, end - at).find("name=\"frmSearch\")") != std::string::npos) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(boxDrawn)) << "the search-type box never showed; standard error:\n"
+                                      << program.ErrorOutput().substr(0, 2000);
+    ASSERT_TRUE(program.Catches(SIGTERM));
 
     program.Send(SIGTERM);
     const std::optional<int> status = program.WaitForEnd(kPatience);

@@ -40,7 +40,17 @@ TEST(UiTextTable, HasEveryEntryByNameAtItsNumberAndStartsEmpty) {
     }
     EXPECT_EQ(UiTextByName(u"txtnorm"), std::nullopt);
     EXPECT_EQ(table.ByName(u"txtMissing"), std::nullopt);
-    EXPECT_EQ(&UiTexts(), &UiTexts());
+}
+
+// The program's one table: a text set through it is what every later reader
+// finds, by entry or by name, until the next set (a language change).
+TEST(UiTextTable, TheProgramsTableKeepsWhatWasSetForEveryLaterReader) {
+    const QString before = UiTexts()[UiText::txtNorm];
+    UiTexts().Set(UiText::txtNorm, QStringLiteral("Norm (set)"));
+    EXPECT_EQ(UiTexts()[UiText::txtNorm], QStringLiteral("Norm (set)"));
+    EXPECT_EQ(UiTexts().ByName(u"txtNorm"), QStringLiteral("Norm (set)"));
+    UiTexts().Set(UiText::txtNorm, before);
+    EXPECT_EQ(UiTexts()[UiText::txtNorm], before);
 }
 
 TEST(UiTextTable, ReadsBackWhatWasSetByNameAndByEntry) {
