@@ -71,7 +71,8 @@ float VersionOfCopy(const QByteArray& path);
 
 // Replaces the file at `path` by `bytes` as a whole, under the same rule as
 // the settings file (ReplaceRegularFile): never through a link nor over
-// anything but a regular file. Whether it was replaced.
+// anything but a regular file, and synced to the disk with its folder.
+// Whether it was replaced.
 bool SaveVersionCopy(const QByteArray& path, const QByteArray& bytes);
 
 // Status-bar panel 4 and NewVersionAvailable by the version found; a newer

@@ -58,14 +58,16 @@ private:
 //    Windows-1251; what is written new is UTF-8;
 //  - a write replaces only the value of its own line, or adds one line (and a
 //    section header when the section is missing), and keeps every other byte;
-//    it is in the file (temporary file, then rename) before the call returns,
-//    and the first write creates the file;
+//    it is in the file and on the disk (temporary file synced, renamed, its
+//    folder synced) before the call returns, and the first write creates the
+//    file;
 //  - a write only ever replaces what ReplaceRegularFile may replace: a
 //    regular file of at most kMaxReplacedFileBytes that has a write bit,
 //    keeping its mode; a symbolic link, anything else in its place, a
 //    read-only or an oversized file is left alone (also when running as root);
-//  - a failed write leaves the file as it was and is reported through
-//    ShowMessage, once until a write succeeds again; the caller goes on.
+//  - a failed write leaves the file as it was (but for a disk error on the
+//    folder's sync, after the rename) and is reported through ShowMessage,
+//    once until a write succeeds again; the caller goes on.
 class IniFile {
 public:
     explicit IniFile(const QString& path);

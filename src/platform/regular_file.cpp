@@ -76,6 +76,34 @@ Existing InspectForReplacing(const QByteArray& path, struct stat& st) {
     return MayReplace(path, st) ? Existing::Replaceable : Existing::Untouchable;
 }
 
+std::atomic<SyncCall> syncCall{nullptr};
+
+int Sync(int fd) {
+    const SyncCall call = syncCall.load();
+    return call != nullptr ? call(fd) : ::fsync(fd);
+}
+
+// The folder that holds the path: the part before its last slash, the
+// current one for a bare name.
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    if (slash == 0) return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+// A rename is an entry of the folder, and only the folder's own sync keeps it
+// through a power cut. A folder this user may not read (mode -wx) or whose
+// file system does not sync folders (EINVAL) keeps it as well as it can; an
+// error of the disk fails the write, as the file's own sync does.
+bool SyncFolderOf(const QByteArray& path) {
+    const int fd = ::open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool synced = Sync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
 bool WriteAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -159,12 +187,17 @@ bool ReplaceRegularFile(const QByteArray& name, const QByteArray& contents) {
         if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::geteuid() == 0) ok = false;
         ok = ::fchmod(fd, st.st_mode & 07777) == 0 && ok;
     }
-    ok = ok && WriteAll(fd, contents) && ::fsync(fd) == 0;
+    ok = ok && WriteAll(fd, contents) && Sync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.constData(), name.constData()) == 0;
-    if (!ok) ::unlink(temporary.constData());
-    return ok;
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return SyncFolderOf(name);
 }
+
+SyncCall SetSyncCall(SyncCall call) { return syncCall.exchange(call); }
 
 QByteArray InCurrentFolder(QByteArrayView name) {
     QByteArray path(256, Qt::Uninitialized);

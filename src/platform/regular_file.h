@@ -48,13 +48,21 @@ FileReading ReadRegularFile(const QByteArray& path);
 std::optional<QByteArray> ReadForReplacing(const QByteArray& path);
 
 // Replaces the file as a whole (temporary file beside it, then rename), so
-// that readers see the old file or the new one, never half of it. Only
-// nothing or a regular file (not a link to one) with a write bit that this
-// user may write and of at most kMaxReplacedFileBytes is replaced, keeping
-// its mode and owner; a link, anything else in its place, a read-only or an
-// oversized file is left alone, also when running as root. Whether the file
-// now holds `contents`.
+// that readers see the old file or the new one, never half of it, and a power
+// cut right after the call leaves the new one: the temporary file is synced
+// before the rename, its folder after it. Only nothing or a regular file (not
+// a link to one) with a write bit that this user may write and of at most
+// kMaxReplacedFileBytes is replaced, keeping its mode and owner; a link,
+// anything else in its place, a read-only or an oversized file is left alone,
+// also when running as root. Whether the file now holds `contents` and the
+// disk reported no error on the way.
 bool ReplaceRegularFile(const QByteArray& path, const QByteArray& contents);
+
+// How a replace syncs a descriptor to the disk: fsync(2), unless a test
+// installed a call that records it. Returns the call it replaces; nullptr
+// puts fsync(2) back.
+using SyncCall = int (*)(int fd);
+SyncCall SetSyncCall(SyncCall call);
 
 // The file `name` in the current folder as it is now, by the folder's own
 // bytes, so that it stays the same file after a later change of folder; the
