@@ -5,6 +5,7 @@
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
 #include "mainwindow/version_check.h"
+#include "platform/widgets/window_title.h"
 #include "wizard/wizard_state.h"
 #include "wizard/wizard_steps.h"
 
@@ -16,7 +17,7 @@ namespace {
 void SetCaption(TfrmMain& f, CaptionTarget target, const QString& text) {
     using T = CaptionTarget;
     switch (target) {
-    case T::frmMain: f.setWindowTitle(text); return;
+    case T::frmMain: f.setWindowTitle(TitleFromCaption(text)); return;
     case T::lbCountDevice: f.lbCountDevice->setCaption(text); return;
     case T::btStopSearch: f.btStopSearch->setText(text); return;
     case T::btReSearch: f.btReSearch->setText(text); return;

@@ -8,6 +8,7 @@
 #include "mainwindow/state_block_write.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
+#include "platform/widgets/window_title.h"
 
 #include <QRadioButton>
 
@@ -27,7 +28,7 @@ constexpr const char* kSpeedChoiceCaptions[] = {"0.1 - 10 ", "0.1 - 4 ", "0.1 - 
 bool AskForLetter(TfrmMain& form) {
     // Kept, hidden, until the window goes: the latest one stays reachable.
     frmLitera = new TfrmLitera(&form);
-    frmLitera->setWindowTitle(form.lbLetter->caption());
+    frmLitera->setWindowTitle(TitleFromCaption(form.lbLetter->caption()));
     frmLitera->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectLetter]);
     frmLitera->CurLetter = CurrentDevice->Letter;
     InitLetterChoice(*frmLitera);
@@ -36,7 +37,7 @@ bool AskForLetter(TfrmMain& form) {
 
 bool AskForSpeed(TfrmMain& form) {
     frmNewSpeed = new TfrmNewSpeed(&form);
-    frmNewSpeed->setWindowTitle(form.lbSpeed->caption());
+    frmNewSpeed->setWindowTitle(TitleFromCaption(form.lbSpeed->caption()));
     // The unit as the settings panel shows it in the language in use.
     for (std::size_t i = 0; i < frmNewSpeed->rb.size(); ++i) {
         frmNewSpeed->rb[i]->setText(QLatin1String(kSpeedChoiceCaptions[i]) + form.lbSpeed3->caption());

@@ -16,6 +16,7 @@
 #include "mainwindow/search_screens.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
+#include "platform/widgets/window_title.h"
 
 #include <algorithm>
 #include <climits>
@@ -130,7 +131,7 @@ void SortAddressList(ComboBox& list) {
 bool ChangeLogicalNumberThroughDialog(TfrmMain& form) {
     const auto dialog = std::make_unique<TfrmNewAddr>(NumberBusy, CurrentDevice->LogicalNumber, &form);
     frmNewAddr = dialog.get();
-    dialog->setWindowTitle(UiTexts()[UiText::txtLogicNumber]);
+    dialog->setWindowTitle(TitleFromCaption(UiTexts()[UiText::txtLogicNumber]));
     dialog->lbNewAddr->setCaption(UiTexts()[UiText::txtSelectNumber]);
     // Centred again for its caption: the dialog centred it while it was still empty.
     CentreOnDialog(dialog->lbNewAddr, *dialog);

@@ -6,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/text_metrics.h"
+#include "platform/widgets/window_title.h"
 
 #include <QPushButton>
 
@@ -58,7 +59,7 @@ void TfrmMasterSetting::FormCreate(TfrmMain& mainWindow) {
     lbMasterSetting->setCaption(UiTexts()[UiText::txtWizardQuestion]);
     btYes->setText(UiTexts()[UiText::txtYes]);
     btNo->setText(UiTexts()[UiText::txtNo]);
-    frmMasterSetting->setWindowTitle(UiTexts()[UiText::txtWizardTitle]);
+    frmMasterSetting->setWindowTitle(TitleFromCaption(UiTexts()[UiText::txtWizardTitle]));
     mainWindow.lbSearch->hide();
     CentreOnDialog(lbFound, *this);
     CentreOnDialog(lbMasterSetting, *this);

@@ -2,7 +2,9 @@
 #include "mainwindow/dialogs/tfrm_litera.h"
 #include "mainwindow/dialogs/tfrm_new_speed.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/push_button.h"
+#include "support/mouse_input.h"
 
 #include <QRadioButton>
 
@@ -105,6 +107,40 @@ TEST_F(LetterSpeedChangeTest, TheChosenSpeedIsWrittenAndItsRangeShown) {
     EXPECT_EQ(DataBytesOf(Writes()[0]), (Bytes{0x27, 1, 0, 0}));
     EXPECT_EQ(device->SpeedIndex, 2);
     EXPECT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..1"));
+}
+
+// Each dialog is titled by the caption of the value it changes. Where the
+// language breaks that caption over two lines, the title bar shows one line.
+TEST_F(LetterSpeedChangeTest, ADialogTitledByATwoLineCaptionShowsTheBreakAsOneSpace) {
+    struct Case {
+        int language;
+        PushButton* TfrmMain::*opener;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, &TfrmMain::btSpeed, "Crossing speed"},
+        {1, &TfrmMain::btSpeed, "Скорость преодоления"},
+        {2, &TfrmMain::btSpeed, "Überwindungs- geschwindigkeit"},
+        {2, &TfrmMain::btLitera, "Frequenz- kanal"},
+        {3, &TfrmMain::btLitera, "Canal de fréquence"},
+        {0, &TfrmMain::btLitera, "Letter"},
+    };
+    form->show();
+    form->sPanel2->show();
+    for (const Case& c : cases) {
+        PushButton* opener = (*form).*c.opener;
+        SCOPED_TRACE(opener->objectName().toStdString() + " in language " + std::to_string(c.language));
+        ApplyLanguage(*form, static_cast<std::uint32_t>(c.language));
+        QString title;
+        dialogs.play = [&title](QDialog& dialog) {
+            title = dialog.windowTitle();
+            dialog.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
+        };
+        const int shown = dialogs.shown;
+        test::ClickOn(opener);
+        ASSERT_EQ(dialogs.shown, shown + 1) << "the click opened no dialog";
+        EXPECT_EQ(title.toStdString(), c.title);
+    }
 }
 
 TEST_F(LetterSpeedChangeTest, ASpeedEchoWithAnotherSetupByteChangesNothing) {

@@ -1,5 +1,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/text_metrics.h"
+#include "platform/widgets/window_title.h"
 
 #include <QFontInfo>
 
@@ -25,6 +26,29 @@ TEST(CaptionMeasure, EveryLineBreakSequenceIsOneBreak) {
     } cases[] = {{"one", 1}, {"a\r\nb", 2}, {"a\n\rb", 2}, {"a\nb", 2}, {"a\rb", 2}, {"a\r\n\r\nb", 3}, {"a\n\r\n\rb", 3}};
     for (const Case& c : cases) {
         EXPECT_EQ(MeasureCaption(QString::fromLatin1(c.caption), font).height(), c.lines * line) << c.caption;
+    }
+}
+
+// A title bar has one line: each break a label would draw becomes one space,
+// and nothing else of the caption changes.
+TEST(WindowTitle, EachLineBreakOfTheCaptionIsOneSpace) {
+    struct Case {
+        const char* caption;
+        const char* title;
+    } cases[] = {
+        {"Letter", "Letter"},
+        {"Crossing\r\nspeed", "Crossing speed"},
+        {"Frequenz-\n\rkanal", "Frequenz- kanal"},
+        {"Triggering\nthreshold value", "Triggering threshold value"},
+        {"a\rb", "a b"},
+        {"Supply\r\nvoltage\r\non the receiver (V)", "Supply voltage on the receiver (V)"},
+        {"a\r\n\r\nb", "a  b"},
+        {"Logic number ", "Logic number "},
+        {"Tom && Co", "Tom && Co"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TitleFromCaption(QString::fromUtf8(c.caption)), QString::fromUtf8(c.title)) << c.caption;
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(WizardValueEditorTest, TheSpeedIsWrittenAndShownAsTheDetectorEchoesIt) {
 
 // The wizard opens the number and speed dialogs as the main screen does: the
 // number dialog's label centred for its caption, the speed choices with the
-// unit of the language in use.
+// unit of the language in use and the title in one line.
 TEST_F(WizardValueEditorTest, ItsDialogsLookAsTheMainScreens) {
     ApplyLanguage(*form, 0);
     form->show();
@@ -125,13 +125,17 @@ TEST_F(WizardValueEditorTest, ItsDialogsLookAsTheMainScreens) {
     for (PushButton* opener : {form->btSpeed, form->btStepSpeed}) {
         SCOPED_TRACE(opener->objectName().toStdString());
         QStringList choices;
-        dialogs.play = [&choices](QDialog& dialog) {
+        QString title;
+        dialogs.play = [&choices, &title](QDialog& dialog) {
             auto& speed = static_cast<TfrmNewSpeed&>(dialog);
             for (QRadioButton* button : speed.rb) choices << button->text();
+            title = speed.windowTitle();
             speed.btOK->click();
         };
         test::ClickOn(opener);
         EXPECT_EQ(choices, (QStringList{"0.1 - 10 m/s", "0.1 - 4 m/s", "0.1 - 1 m/s"}));
+        // Titled by the two-line caption "Crossing\r\nspeed", in one line.
+        EXPECT_EQ(title, QStringLiteral("Crossing speed"));
     }
     EXPECT_EQ(dialogs.shown, 4);
 }

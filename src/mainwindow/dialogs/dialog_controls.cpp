@@ -6,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/text_metrics.h"
+#include "platform/widgets/window_title.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -60,7 +61,7 @@ void SetUpDialog(QDialog& dialog, const QString& caption, int width, int height,
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeButton) flags |= Qt::WindowCloseButtonHint;
     dialog.setWindowFlags(flags);
-    dialog.setWindowTitle(caption);
+    dialog.setWindowTitle(TitleFromCaption(caption));
     dialog.setFixedSize(width, height);
     dialog.setFont(CaptionFont(11));
     dialog.setModal(true);

@@ -11,6 +11,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/text_metrics.h"
+#include "platform/widgets/window_title.h"
 
 #include <QPixmap>
 
@@ -113,7 +114,7 @@ void TfrmAbout::btAboutOKClick() { accept(); }
 
 void FillAboutBox(TfrmAbout& box) {
     const UiTextTable& texts = UiTexts();
-    box.setWindowTitle(texts[UiText::txtAboutCaption]);
+    box.setWindowTitle(TitleFromCaption(texts[UiText::txtAboutCaption]));
     box.lbDescription->setCaption(texts[UiText::txtAboutText]);
     box.lbSite->setCaption(texts[UiText::txtWebsite]);
     box.lbPhone->setCaption(texts[UiText::txtPhone]);

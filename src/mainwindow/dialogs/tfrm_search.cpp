@@ -8,6 +8,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/push_button.h"
 #include "platform/widgets/text_metrics.h"
+#include "platform/widgets/window_title.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -83,7 +84,7 @@ void TfrmSearch::TakeChoice() {
 
 void PrepareSearchTypeDialog(TfrmSearch& dialog, SearchDialogUse use) {
     const bool atStart = use == SearchDialogUse::AtStart;
-    dialog.setWindowTitle(UiTexts()[UiText::txtSearchTypeCaption]);
+    dialog.setWindowTitle(TitleFromCaption(UiTexts()[UiText::txtSearchTypeCaption]));
     CentreOnDialog(dialog.btOK, dialog);
     SetLeft(dialog.cbShowForm, atStart ? dialog.btOK->x() + dialog.btOK->width() + 20 : dialog.lbSearchForm->x());
     CentreOnDialog(dialog.lbSearchHint, dialog);
