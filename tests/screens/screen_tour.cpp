@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryFile>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,17 @@ QAbstractButton* LanguageButton(TfrmMain& form, int language) {
     return buttons[language];
 }
 
-// The language the program is first started in: another one than the tour's,
-// which the user then switches to at run time, where the panel offers it.
-int FirstLanguage(Visit& v) {
+// A language the panel offers besides the tour's. The run switches to it and
+// back while the search runs, so the later screens show the tour's texts as a
+// change at run time sets them. None where the panel does not offer the
+// tour's language: no way back to it.
+std::optional<int> DetourLanguage(Visit& v) {
     const int language = v.run().Language();
-    if (LanguageButton(v.form(), language)->isHidden()) return language;
-    return language == 0 ? 2 : 0;
+    const int detour = language == 0 ? 2 : 0;
+    if (LanguageButton(v.form(), language)->isHidden() || LanguageButton(v.form(), detour)->isHidden()) {
+        return std::nullopt;
+    }
+    return detour;
 }
 
 // The first-launch list's entry of a language (Russian heads the list).
@@ -111,7 +117,7 @@ const std::vector<Scenario>& Scenarios() {
              {"search_type_after_language_dialog",
               [](Visit& v) {
                   v.LookAtNextDialog("search_type_after_language_dialog", ChooseAutomaticSearch);
-                  const int entry = FirstLaunchEntry(FirstLanguage(v));
+                  const int entry = FirstLaunchEntry(v.run().Language());
                   v.form().cbLanguage->setCurrentIndex(entry);
                   emit v.form().cbLanguage->activated(entry);
               }},
@@ -124,11 +130,12 @@ const std::vector<Scenario>& Scenarios() {
              // shows the texts of a change at run time.
              {"search_running",
               [](Visit& v) {
-                  QAbstractButton* button = LanguageButton(v.form(), v.run().Language());
-                  if (button->isHidden()) {
+                  if (const std::optional<int> detour = DetourLanguage(v)) {
+                      LanguageButton(v.form(), *detour)->click();
                       v.form().sbtLang->click();
+                      LanguageButton(v.form(), v.run().Language())->click();
                   } else {
-                      button->click();
+                      v.form().sbtLang->click();
                   }
                   v.run().SearchUntil([&v] { return v.run().Line().Requests().size() >= 12; });
               }},
