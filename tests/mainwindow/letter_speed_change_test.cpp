@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vellora::change_test {
 namespace {
 
@@ -39,6 +41,7 @@ struct LetterCase {
     std::uint8_t typeCode;
     Bytes sent;
 };
+void PrintTo(const LetterCase& c, std::ostream* os) { *os << int{c.typeCode}; }
 
 class LetterFrameTest : public LetterSpeedChangeTest, public ::testing::WithParamInterface<LetterCase> {
 protected:
