@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -33,8 +32,12 @@ PortParamRecord ParamsFor(const Pty& pty, std::int32_t baudIndex = 0, std::int32
     return params;
 }
 
+// Returns once the bytes can be read on the port's side, so that no time-out
+// of the port runs while the kernel is still carrying them over.
 void FromDetector(const Pty& pty, std::vector<std::uint8_t> bytes) {
+    const std::size_t before = pty.SlaveInputQueued();
     ASSERT_EQ(::write(pty.MasterFd(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ASSERT_TRUE(pty.AwaitSlaveInput(before + bytes.size()));
 }
 
 TEST(LinePortSpeed, BaudIndexTable) {
@@ -164,13 +167,13 @@ TEST(LinePort, WriteThrowsAwayInputLeftFromBefore) {
     port.ApplyPortParams(ParamsFor(pty, 0, 50));
     ASSERT_EQ(port.OpenPort(), 0);
     FromDetector(pty, {0xEE, 0xEE, 0xEE});  // a late reply to an earlier request
-    std::this_thread::sleep_for(5ms);
 
     const std::uint8_t request[3] = {0x00, 0x05, 0x3F};
     std::uint32_t count = 3;
     EXPECT_EQ(port.WritePort(request, count), 0);
     EXPECT_EQ(count, 3u);
     std::uint8_t onTheLine[3] = {};
+    ASSERT_TRUE(pty.AwaitMasterInput(3));
     ASSERT_EQ(::read(pty.MasterFd(), onTheLine, 3), 3);
     EXPECT_EQ(onTheLine[1], 0x05);
 
@@ -188,7 +191,6 @@ TEST(LinePort, OpenThrowsAwayInputThatWaited) {
     ASSERT_EQ(port.OpenPort(), 0);
     port.ClosePort();
     FromDetector(pty, {0xEE, 0xEE});
-    std::this_thread::sleep_for(5ms);
     port.ApplyPortParams(ParamsFor(pty, 0, 20));
     ASSERT_EQ(port.OpenPort(), 0);
     std::uint8_t reply[2];

@@ -180,9 +180,12 @@ TEST_F(DeviceOnSimLine, AnyReplyBytesEndInAResultCodeAndNoStrayWrite) {
     }
 }
 
-TEST_F(DeviceOnSimLine, AdapterPulledOutMidExchangeFailsAtOnceAndTheNextOpenRecovers) {
-    Open(kBaudIndex1200, 3000);
-    line.InjectFault(3, Fault::Delay(10s).Times(1));
+using LinkThreadTest = DeviceOnSimLine;
+
+TEST_F(LinkThreadTest, AdapterPulledOutMidExchangeFailsAtOnceAndTheNextOpenRecovers) {
+    // A reply time-out far beyond the bound below, however busy the machine.
+    Open(kBaudIndex1200, 10000);
+    line.InjectFault(3, Fault::Delay(30s).Times(1));
     auto exchange = std::async(std::launch::async, [&] {
         GuardedOut out;
         const auto start = std::chrono::steady_clock::now();
@@ -193,7 +196,7 @@ TEST_F(DeviceOnSimLine, AdapterPulledOutMidExchangeFailsAtOnceAndTheNextOpenReco
     line.HangUp();
     const auto [result, took] = exchange.get();
     EXPECT_EQ(result, -1);
-    EXPECT_LT(took, 2s) << "the hang-up waited for the time-out";
+    EXPECT_LT(took, 5s) << "the hang-up waited for the time-out";
     EXPECT_FALSE(port.IsOpen());
 
     GuardedOut out;
@@ -204,8 +207,6 @@ TEST_F(DeviceOnSimLine, AdapterPulledOutMidExchangeFailsAtOnceAndTheNextOpenReco
     EXPECT_EQ(device.Identify(3, out.out()), 0);
     EXPECT_EQ(out[1], 42);
 }
-
-using LinkThreadTest = DeviceOnSimLine;
 
 // The main thread's commands and the poll thread's reads share the line; each
 // request must get its own reply, and a pause must hold the poll thread off.
@@ -231,10 +232,24 @@ TEST_F(LinkThreadTest, TwoThreadsExchangeAtOnceAndEachGetsItsOwnReplies) {
             pollExchanges += 2;
         }
     });
+    // Also when an assertion below ends the test early.
+    const struct JoinAtEnd {
+        std::atomic<bool>& done;
+        std::thread& thread;
+        ~JoinAtEnd() {
+            done = true;
+            if (thread.joinable()) thread.join();
+        }
+    } joinAtEnd{mainDone, poll};
     pollThread = pollStarted.get_future().get();
 
+    // The main thread goes on until the poll thread, too, has had its share
+    // of the line, however a busy machine schedules the two.
+    constexpr int kPollExchangesAtLeast = 20;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     int mainExchanges = 0;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300 || (pollExchanges < kPollExchangesAtLeast && std::chrono::steady_clock::now() < deadline);
+         ++i) {
         const std::uint8_t setup = SetupByte(i % 2, i % 3, i % 16);
         const std::uint8_t status = StatusByteForWrite(42, i % 8);
         std::uint8_t out[8];
@@ -255,7 +270,7 @@ TEST_F(LinkThreadTest, TwoThreadsExchangeAtOnceAndEachGetsItsOwnReplies) {
 
     const std::size_t total = static_cast<std::size_t>(mainExchanges + pollExchanges);
     ASSERT_TRUE(line.WaitForRequests(total));
-    EXPECT_GT(pollExchanges, 20);
+    EXPECT_GE(pollExchanges, kPollExchangesAtLeast);
     const auto log = line.Requests();
     EXPECT_EQ(log.size(), total);
     for (const auto& entry : log) EXPECT_EQ(entry.reply.size(), 8u);

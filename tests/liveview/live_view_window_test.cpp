@@ -20,7 +20,7 @@ TEST_F(LiveViewWindowThreadTest, ALostLineShowsNoLinkAndTheSixthFailureEndsThePr
 
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(10000);
+    guard.start(30'000);  // a bound for a hang, not for speed
     EXPECT_EQ(QCoreApplication::exec(), 0);
 
     EXPECT_EQ(form_.shState->brushColor(), ToQColor(ViewColour::Silver));

@@ -187,7 +187,7 @@ bool RunEventLoopUntilExit() {
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(10000);
+    guard.start(30'000);  // a bound for a hang, not for speed
     return QCoreApplication::exec() == 0;
 }
 

@@ -94,7 +94,7 @@ TEST_P(DialogAtProgramEndThreadTest, OnlyTheUsersOkWritesTheChoice) {
     });
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(10000);
+    guard.start(30'000);  // a bound for a hang, not for speed
     ASSERT_EQ(QCoreApplication::exec(), 0) << c.name;
     form_.close();
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
 #include "support/mouse_input.h"
+#include "support/serve_until.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -250,54 +251,68 @@ TEST_F(LogicalNumberChangeTest, ChangingToZeroReswitchesTheLine) {
 }
 
 // Sleeps a fifth of each pause for real, so that the poll thread, free to
-// run, would try its next cycle while the line is being re-switched.
+// run, would try its next cycle while the line is being re-switched. The main
+// thread's clock: only the main thread calls it.
 class ShortenedClock final : public Clock {
 public:
     std::int64_t NowMs() const override { return SystemClock().NowMs(); }
-    void SleepMs(std::int64_t ms) override { SystemClock().SleepMs(ms / 5); }
+    void SleepMs(std::int64_t ms) override {
+        SystemClock().SleepMs(ms / 5);
+        lastWake = std::chrono::steady_clock::now();
+    }
+
+    // When the last pause ended: the re-switch ends with one.
+    std::chrono::steady_clock::time_point lastWake;
 };
 
-void ServeHandOversFor(std::chrono::milliseconds span) {
-    const auto end = std::chrono::steady_clock::now() + span;
-    while (std::chrono::steady_clock::now() < end) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
 
 // The poll thread runs in these.
 class LogicalNumberChangeThreadTest : public LogicalNumberChangeTest {};
 
+// Polling is held off from the user's OK until the device record holds the
+// new number, the re-switch included; from then on it may go on at once, so
+// what comes after the broadcast is polls of the new number and nothing else,
+// however soon they follow the main thread's return.
 TEST_F(LogicalNumberChangeThreadTest, NoPollFallsInsideTheChange) {
     FoundThreeAndSeven(0);
     ShortenedClock shortened;
     SetMainThreadClock(&shortened);
     line.InjectFault(frame::kBroadcastNumber, sim::Fault::Garbage());
     PollThread->Start();
-    ASSERT_TRUE(line.WaitForRequests(2));
-    ServeHandOversFor(std::chrono::milliseconds(60));
+    // A few cycles under way, so that one is due while the change runs.
+    ASSERT_TRUE(ServeUntil([this] { return line.Requests().size() >= 4; }));
     ChooseNumber(0);
     form->btChangeAddrClick();
-    const auto duringEnd = line.Requests().size();
+    ASSERT_EQ(device->LogicalNumber, 0);
+    const auto reswitchEnd = shortened.lastWake;
 
-    // Polling goes on, at the new number.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (line.Requests().size() < duringEnd + 2 && std::chrono::steady_clock::now() < deadline) {
-        ServeHandOversFor(std::chrono::milliseconds(1));
-    }
+    const auto firstChange = [](const std::vector<sim::LoggedRequest>& log) {
+        return std::find_if(log.begin(), log.end(), [](const auto& entry) { return entry.request.IsSetDeviceParam(); });
+    };
+    const auto broadcastIn = [&](const std::vector<sim::LoggedRequest>& log) {
+        return std::find_if(firstChange(log), log.end(), [](const auto& entry) {
+            return entry.request.Number() == frame::kBroadcastNumber;
+        });
+    };
+    // Polling goes on.
+    ASSERT_TRUE(ServeUntil([&] {
+        const auto log = line.Requests();
+        const auto broadcast = broadcastIn(log);
+        return broadcast != log.end() && log.end() - broadcast > 2;
+    }));
     const auto log = line.Requests();
-    const auto first = std::find_if(log.begin(), log.end(),
-                                    [](const auto& entry) { return entry.request.IsSetDeviceParam(); });
-    ASSERT_NE(first, log.end());
-    const auto broadcast = std::find_if(first, log.end(), [](const auto& entry) {
-        return entry.request.Number() == frame::kBroadcastNumber;
-    });
+    const auto first = firstChange(log);
+    const auto broadcast = broadcastIn(log);
     ASSERT_NE(broadcast, log.end());
-    EXPECT_EQ(std::count_if(first, broadcast, [](const auto& e) { return e.request.IsReadBlock(); }), 0);
-    EXPECT_EQ(static_cast<std::size_t>(broadcast - log.begin()) + 1, duringEnd) << "nor after it";
-    ASSERT_GT(log.size(), duringEnd);
-    EXPECT_EQ(log.back().request.Number(), 0);
-    EXPECT_TRUE(log.back().request.IsReadBlock());
+    EXPECT_EQ(std::count_if(first, broadcast, [](const auto& e) { return e.request.IsReadBlock(); }), 0)
+        << "a poll fell between the new number and the re-switch";
+    for (auto entry = broadcast + 1; entry != log.end(); ++entry) {
+        const auto index = entry - log.begin();
+        EXPECT_TRUE(entry->request.IsReadBlock()) << "request " << index;
+        EXPECT_EQ(entry->request.Number(), 0) << "request " << index;
+        EXPECT_EQ(entry->lineBaud, 19200) << "request " << index;
+        EXPECT_GE(entry->time, reswitchEnd) << "request " << index << " went out during the re-switch's last pause";
+    }
 }
 
 TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
@@ -308,7 +323,7 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
     {
         const LineLockGuard mainExchange(ReqSemaphore);
         PollThread->Start();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (ReqSemaphore.Waiters() == 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::yield();
         }
@@ -320,7 +335,6 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
     ASSERT_EQ(device->LogicalNumber, 12);
     pollingPaused.reset();
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     auto readsAfterTheChange = [this] {
         const auto log = line.Requests();
         const auto change = std::find_if(log.begin(), log.end(),
@@ -328,9 +342,7 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
         return change == log.end() ? std::vector<sim::LoggedRequest>{}
                                    : std::vector<sim::LoggedRequest>(change + 1, log.end());
     };
-    while (readsAfterTheChange().size() < 3 && std::chrono::steady_clock::now() < deadline) {
-        ServeHandOversFor(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(ServeUntil([&] { return readsAfterTheChange().size() >= 3; }));
     const auto after = readsAfterTheChange();
     ASSERT_GE(after.size(), 3u);
     for (const auto& entry : after) {
@@ -365,10 +377,7 @@ TEST_F(LogicalNumberChangeThreadTest, PollingFollowsADetectorWhoseReplyToItsNewN
     };
     // As many polls as would end the program were they all to fail.
     const std::size_t enough = TReqInfoThread::kFailuresTolerated + 1;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (pollsAfterTheChange().size() < enough && std::chrono::steady_clock::now() < deadline) {
-        ServeHandOversFor(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(ServeUntil([&] { return pollsAfterTheChange().size() >= enough; }));
     PollThread->Stop();
     const auto polls = pollsAfterTheChange();
     ASSERT_GE(polls.size(), enough);

@@ -146,12 +146,13 @@ protected:
         return *search;
     }
 
-    // Runs the event loop until the condition holds; false after 5 s.
+    // Runs the event loop until the condition holds; false after 20 s, a
+    // bound for a hang, not for speed.
     static bool SpinUntil(const std::function<bool()>& condition) {
         QElapsedTimer timer;
         timer.start();
         while (!condition()) {
-            if (timer.elapsed() > 5000) return false;
+            if (timer.elapsed() > 20'000) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         return true;

@@ -216,7 +216,7 @@ TEST_F(ThresholdSettingThreadTest, APollReadBeforeTheWriteDoesNotPlaceTheSlider)
     emit form->Timer_EditTres->timeout();
     ASSERT_EQ(device->ThresholdStep, 12);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!SliderDrawn && std::chrono::steady_clock::now() < deadline) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -231,20 +231,42 @@ TEST_F(VersionCheckTest, OnlyARegularCopyOrALinkToOneOfAtMost64MiBIsRead) {
 // --- The fetch off the main thread ---
 
 // Holds every fetch until the test lets it go, or until it is cancelled.
+// A test that ends early (a failed assertion) goes before the fixture's shut
+// down, with the fetch thread still inside Fetch or about to call it: going,
+// the fetcher ends the check as the shutdown does, so that the thread never
+// touches a fetcher that is gone, and lets out empty-handed any other caller.
 class GatedFetcher final : public Fetcher {
 public:
     GatedFetcher() : previous_(SetFetcher(this)) {}
-    ~GatedFetcher() override { SetFetcher(previous_); }
+    ~GatedFetcher() override {
+        AbandonVersionCheck();
+        {
+            std::unique_lock lock(mutex_);
+            closing_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return inside_ == 0; });
+        }
+        SetFetcher(previous_);
+    }
+    GatedFetcher(const GatedFetcher&) = delete;
+    GatedFetcher& operator=(const GatedFetcher&) = delete;
 
     std::optional<std::string> Fetch(const FtpFetchRequest& request, const std::atomic<bool>& cancelled) override {
         std::unique_lock lock(mutex_);
+        ++inside_;
         requests.push_back(request);
-        while (!open_ && !cancelled.load()) changed_.wait_for(lock, std::chrono::milliseconds(5));
+        // The cancel is a flag of the caller's, set without this mutex: it is
+        // looked at again after a short wait.
+        while (!open_ && !closing_ && !cancelled.load()) changed_.wait_for(lock, std::chrono::milliseconds(5));
+        std::optional<std::string> result;
         if (cancelled.load()) {
             sawCancel = true;
-            return std::nullopt;
+        } else if (!closing_) {
+            result = reply;
         }
-        return reply;
+        --inside_;
+        changed_.notify_all();
+        return result;
     }
 
     void Release(const QByteArray& bytes) {
@@ -267,6 +289,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool open_ = false;
+    bool closing_ = false;
+    int inside_ = 0;  // fetch threads inside Fetch
     std::string reply;
 };
 
@@ -327,12 +351,14 @@ TEST_F(VersionFetchThreadTest, ClosingTheWindowDuringAFetchEndsItAndShowsNothing
     PutSettings(kManualSearchInEnglish);
     TfrmMain& form = Start();
     form.show();
-    QThread::msleep(200);
+    ASSERT_TRUE(silent.waitForNewConnection(20'000)) << "the fetch never connected";
+    ASSERT_TRUE(VersionCheckPending());
 
+    // Not the ten seconds the server is given to greet.
     QElapsedTimer closing;
     closing.start();
     form.close();
-    EXPECT_LT(closing.elapsed(), 1000);
+    EXPECT_LT(closing.elapsed(), 5000);
 
     QCoreApplication::processEvents();
     EXPECT_FALSE(VersionCheckPending());
@@ -604,7 +630,11 @@ TEST_F(DownloadLinkTest, ASecondClickOpensThePageAgainWithoutPuttingOffTheEnd) {
     // Short enough for Qt to keep the timer to the millisecond.
     form.TimerUpgrade->setInterval(20);
     test::ClickOn(form.StatusBar1);
-    QThread::msleep(30);  // the end is due; the event loop has not run yet
+    // The end falls due; the event loop does not run meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    while (form.TimerUpgrade->remainingMs() > 0 && waited.elapsed() < 20'000) QThread::msleep(1);
+    ASSERT_EQ(form.TimerUpgrade->remainingMs(), 0);
 
     test::ClickOn(form.StatusBar1);
 

@@ -178,14 +178,17 @@ TEST(FtpFetchThreadTest, ACancelEndsAFetchThatWaitsForTheServerPromptly) {
         fetched = fetcher.Fetch(request, cancelled);
         done = true;
     });
-    std::this_thread::sleep_for(300ms);
+    // Connected: from here on the fetch waits for the greeting.
+    const bool connected = silent.waitForNewConnection(20'000);
+    EXPECT_TRUE(connected) << "the fetch never connected";
     EXPECT_FALSE(done.load());
 
+    // Well within the time the server is given to greet.
     QElapsedTimer elapsed;
     elapsed.start();
     cancelled = true;
     worker.join();
-    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_LT(elapsed.elapsed(), 5000);
     EXPECT_FALSE(fetched);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -19,9 +20,10 @@ using namespace std::chrono_literals;
 using Ms = std::chrono::milliseconds;
 using sim::Pty;
 
-// Time-outs are what these tests are about, so they wait them out; the upper
-// bounds leave room for a busy machine.
-constexpr Ms kLateness = 150ms;
+// Time-outs are what these tests are about, so they wait them out. A busy
+// machine wakes a waiting thread late, never early: the lower bounds are
+// exact, the upper ones leave that room.
+constexpr Ms kLateness = 1000ms;
 
 struct Opened {
     Pty pty;
@@ -31,8 +33,12 @@ struct Opened {
         EXPECT_EQ(device.Open(pty.SlavePath()), 0);
         device.Configure({1200, 0, 0, timeoutMs});
     }
+    // Returns once the bytes can be read on the device's side, so that no
+    // time-out of the read runs while the kernel is still carrying them over.
     void FromDetector(std::vector<std::uint8_t> bytes) {
+        const std::size_t before = pty.SlaveInputQueued();
         ASSERT_EQ(::write(pty.MasterFd(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ASSERT_TRUE(pty.AwaitSlaveInput(before + bytes.size()));
     }
 };
 
@@ -67,19 +73,21 @@ TEST(SerialDevice, ReadWithNoAnswerGivesUpAfterTPlusNMilliseconds) {
 TEST(SerialDevice, ReadGivesUpWhenMoreThanTPassesBetweenTwoBytes) {
     Opened line(40);
     line.FromDetector({1, 2, 3, 4, 5});
-    std::uint8_t buffer[600];
+    // The total of 40 + 4000 ms lies far beyond the gap.
+    std::vector<std::uint8_t> buffer(4000);
     SerialTransfer got;
-    const Ms took = Timed([&] { got = line.device.Read(buffer, 600); });
+    const Ms took = Timed([&] { got = line.device.Read(buffer.data(), buffer.size()); });
     EXPECT_EQ(got.outcome, SerialOutcome::TimedOut);
     EXPECT_EQ(got.count, 5u);
     EXPECT_GE(took, 40ms);
-    EXPECT_LT(took, 500ms) << "the total time-out of 640 ms was waited out";
+    EXPECT_LT(took, 2000ms) << "the total time-out of 4040 ms was waited out";
 }
 
-TEST(SerialDevice, BytesArrivingInTimeStillStopAtTheTotal) {
-    // A byte every 10 ms never lets the gap of 150 ms expire; the total of
-    // 150 + 100 ms ends the read.
-    Opened line(150);
+// A byte every 10 ms never lets the gap of a second expire, however late a
+// busy machine runs the writer; the total of 1000 + 600 ms ends the read, long
+// before 600 bytes at that pace could complete it.
+TEST(SerialDeviceThreadTest, BytesArrivingInTimeStillStopAtTheTotal) {
+    Opened line(1000);
     std::atomic<bool> reading{true};
     std::thread trickle([&] {
         while (reading) {
@@ -88,22 +96,22 @@ TEST(SerialDevice, BytesArrivingInTimeStillStopAtTheTotal) {
             std::this_thread::sleep_for(10ms);
         }
     });
-    std::uint8_t buffer[100];
+    std::vector<std::uint8_t> buffer(600);
     SerialTransfer got;
-    const Ms took = Timed([&] { got = line.device.Read(buffer, 100); });
+    const Ms took = Timed([&] { got = line.device.Read(buffer.data(), buffer.size()); });
     reading = false;
     trickle.join();
     EXPECT_EQ(got.outcome, SerialOutcome::TimedOut);
     EXPECT_GT(got.count, 1u);
-    EXPECT_GE(took, 250ms);
-    EXPECT_LT(took, 250ms + kLateness);
+    EXPECT_GE(took, 1600ms);
+    EXPECT_LT(took, 1600ms + kLateness);
 }
 
 TEST(SerialDevice, DiscardThrowsAwayWhatCameBefore) {
     Opened line(20);
     line.FromDetector({0xAA, 0xBB});
-    std::this_thread::sleep_for(5ms);  // let the pty move the bytes across
     EXPECT_TRUE(line.device.DiscardInput());
+    EXPECT_EQ(line.pty.SlaveInputQueued(), 0u);
     line.FromDetector({0x01});
     std::uint8_t buffer[2] = {};
     const SerialTransfer got = line.device.Read(buffer, 2);
@@ -142,14 +150,14 @@ TEST(SerialDevice, HangUpClosesTheDeviceAndAFreshOneOpens) {
     auto pty = std::make_unique<Pty>();
     SerialDevice device;
     ASSERT_EQ(device.Open(pty->SlavePath()), 0);
-    device.Configure({1200, 0, 0, 1000});
+    device.Configure({1200, 0, 0, 10000});
     pty.reset();  // the adapter is pulled out
 
     std::uint8_t buffer[8];
     SerialTransfer got;
     const Ms took = Timed([&] { got = device.Read(buffer, 8); });
     EXPECT_EQ(got.outcome, SerialOutcome::HungUp);
-    EXPECT_LT(took, 500ms) << "a hang-up is no time-out";
+    EXPECT_LT(took, 5000ms) << "a hang-up is no time-out";
     EXPECT_FALSE(device.IsOpen());
     EXPECT_EQ(device.Write(buffer, 8).outcome, SerialOutcome::NotOpen);
 

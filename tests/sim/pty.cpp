@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <thread>
+
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -46,6 +49,36 @@ int Pty::SlaveBaud() const {
     termios tio{};
     if (::tcgetattr(master_, &tio) != 0) return 0;
     return SpeedToBaud(::cfgetospeed(&tio));
+}
+
+namespace {
+
+std::size_t InputQueued(int fd) {
+    int queued = 0;
+    if (::ioctl(fd, TIOCINQ, &queued) != 0 || queued < 0) return 0;
+    return static_cast<std::size_t>(queued);
+}
+
+bool AwaitInput(int fd, std::size_t count, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (InputQueued(fd) < count) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::size_t Pty::SlaveInputQueued() const { return InputQueued(heldSlave_); }
+std::size_t Pty::MasterInputQueued() const { return InputQueued(master_); }
+
+bool Pty::AwaitSlaveInput(std::size_t count, std::chrono::milliseconds timeout) const {
+    return AwaitInput(heldSlave_, count, timeout);
+}
+
+bool Pty::AwaitMasterInput(std::size_t count, std::chrono::milliseconds timeout) const {
+    return AwaitInput(master_, count, timeout);
 }
 
 }  // namespace vellora::sim

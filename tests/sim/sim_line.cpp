@@ -1,6 +1,7 @@
 #include "sim/sim_line.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 #include <poll.h>
@@ -45,9 +46,19 @@ void SimLine::Publish() {
     if (::symlink(pty_->SlavePath().c_str(), temporary.c_str()) == 0) ::rename(temporary.c_str(), linkPath_.c_str());
 }
 
+namespace {
+
+std::atomic<int> lineThreadStarts{0};
+
+}  // namespace
+
+int SimLine::ThreadStarts() { return lineThreadStarts.load(); }
+
 void SimLine::Start() {
     wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     pending_.clear();
+    // Counted first: the check compares the counts once the test has ended.
+    lineThreadStarts.fetch_add(1);
     thread_ = std::thread(&SimLine::Run, this);
 }
 

@@ -36,6 +36,13 @@ public:
     SimLine& operator=(const SimLine&) = delete;
 
     int ComNumber() const { return comNumber_; }
+
+    // How many threads lines have started in this process. A line's thread is
+    // the far end of the cable: it shares nothing with the program but the
+    // pty, and its own locking is what SimLineThreadTest checks. The test
+    // run's check that a test starting a thread is a thread test leaves these
+    // threads out.
+    static int ThreadStarts();
     // The comN link the program opens.
     const std::string& LinkPath() const { return linkPath_; }
     // The speed the program has set on its end, in baud.
@@ -72,9 +79,10 @@ public:
     const RequestLog& Log() const { return log_; }
     RequestLog& Log() { return log_; }
     std::vector<LoggedRequest> Requests() const { return log_.Entries(); }
-    // Waits until count requests are logged; false when timeout came first.
+    // Waits until count requests are logged; false when timeout came first
+    // (by default a bound for a hang, not for speed).
     bool WaitForRequests(std::size_t count,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(5)) const {
+                         std::chrono::milliseconds timeout = std::chrono::seconds(20)) const {
         return log_.WaitFor(count, timeout);
     }
 

@@ -38,7 +38,9 @@ struct Program {
     int Identify(int number) { return device.Identify(number, out); }
 };
 
-class SimLineTest : public ::testing::Test {
+// The line answers on its own thread while the test changes its detectors and
+// faults and reads its log: these run under ThreadSanitizer too.
+class SimLineThreadTest : public ::testing::Test {
 protected:
     SimComDir dir;
     SimLine& line = dir.AddLine(2);
@@ -49,7 +51,7 @@ protected:
 // succeed get the usual one, which costs nothing when the answer comes.
 constexpr std::int32_t kShortTimeoutMs = 20;
 
-TEST_F(SimLineTest, DetectorsAnswerOnlyAtTheirOwnSpeed) {
+TEST_F(SimLineThreadTest, DetectorsAnswerOnlyAtTheirOwnSpeed) {
     line.AddDetector(3, 42);
     program.Open(line, kBaudIndex19200, kShortTimeoutMs);
     EXPECT_EQ(program.Identify(3), -1);
@@ -67,7 +69,7 @@ TEST_F(SimLineTest, DetectorsAnswerOnlyAtTheirOwnSpeed) {
     EXPECT_LE(log[0].time, log[1].time);
 }
 
-TEST_F(SimLineTest, BroadcastSwitchesEveryDetectorTo19200) {
+TEST_F(SimLineThreadTest, BroadcastSwitchesEveryDetectorTo19200) {
     line.AddDetector(3, 42);
     line.AddDetector(7, 17);
     program.Open(line);
@@ -82,14 +84,14 @@ TEST_F(SimLineTest, BroadcastSwitchesEveryDetectorTo19200) {
     EXPECT_EQ(program.out[1], 17);
 }
 
-TEST_F(SimLineTest, ALoneDetectorAnswersTheBroadcastCleanly) {
+TEST_F(SimLineThreadTest, ALoneDetectorAnswersTheBroadcastCleanly) {
     line.AddDetector(3, 42);
     program.Open(line);
     EXPECT_EQ(program.device.SetDeviceParam(frame::kBroadcastNumber, frame::kParamLineSpeed, 4, program.out), 0);
     EXPECT_EQ(line.DetectorAt(3)->baud, 19200);
 }
 
-TEST_F(SimLineTest, DetectorsTakeNewNumbersAfterTheirReply) {
+TEST_F(SimLineThreadTest, DetectorsTakeNewNumbersAfterTheirReply) {
     line.AddDetector(3, 42);
     line.AnswerVacantNumbers(0);
     program.Open(line);
@@ -105,7 +107,7 @@ TEST_F(SimLineTest, DetectorsTakeNewNumbersAfterTheirReply) {
     EXPECT_EQ(line.Detectors()[0].number, 0);
 }
 
-TEST_F(SimLineTest, StateBlockWriteIsTakenAndEchoed) {
+TEST_F(SimLineThreadTest, StateBlockWriteIsTakenAndEchoed) {
     line.AddDetector(3, 17);
     Detector transmitter(5, kTransmitterTypeCode);
     transmitter.state.thresholdStep = 9;
@@ -127,7 +129,7 @@ TEST_F(SimLineTest, StateBlockWriteIsTakenAndEchoed) {
     EXPECT_EQ(line.DetectorAt(5)->state.thresholdStep, 9);
 }
 
-TEST_F(SimLineTest, ReadingsFollowChangesMadeWhileRunning) {
+TEST_F(SimLineThreadTest, ReadingsFollowChangesMadeWhileRunning) {
     Detector receiver(3, 42);
     receiver.state.signalValue = 40;
     receiver.state.signalLevel = 120;
@@ -156,7 +158,7 @@ TEST_F(SimLineTest, ReadingsFollowChangesMadeWhileRunning) {
     EXPECT_EQ(log[1].request.Selector(), frame::kNormalReading);
 }
 
-TEST_F(SimLineTest, VacantNumbersCanAnswerAtOnceWithATypeCodeNoSearchAccepts) {
+TEST_F(SimLineThreadTest, VacantNumbersCanAnswerAtOnceWithATypeCodeNoSearchAccepts) {
     line.AddDetector(3, 42);
     line.AnswerVacantNumbers(0);
     program.Open(line);
@@ -168,7 +170,7 @@ TEST_F(SimLineTest, VacantNumbersCanAnswerAtOnceWithATypeCodeNoSearchAccepts) {
     EXPECT_EQ(program.Identify(5), -1);
 }
 
-TEST_F(SimLineTest, FaultsLastAsLongAsAsked) {
+TEST_F(SimLineThreadTest, FaultsLastAsLongAsAsked) {
     line.AddDetector(3, 42);
     program.Open(line);
     line.InjectFault(3, Fault::BadCrc().Times(2));
@@ -188,7 +190,7 @@ TEST_F(SimLineTest, FaultsLastAsLongAsAsked) {
 
 // A spoilt reply is the detector's own: it has done what it was asked. An
 // unheard request never reached it: it has done nothing.
-TEST_F(SimLineTest, ASpoiltReplyFollowsTheChangeAnUnheardRequestMakesNone) {
+TEST_F(SimLineThreadTest, ASpoiltReplyFollowsTheChangeAnUnheardRequestMakesNone) {
     struct Case {
         const char* what;
         Fault fault;
@@ -210,7 +212,7 @@ TEST_F(SimLineTest, ASpoiltReplyFollowsTheChangeAnUnheardRequestMakesNone) {
     }
 }
 
-TEST_F(SimLineTest, WaitingForRequestsNeedsNoSleep) {
+TEST_F(SimLineThreadTest, WaitingForRequestsNeedsNoSleep) {
     line.AddDetector(3, 42);
     EXPECT_FALSE(line.WaitForRequests(1, 10ms));
     program.Open(line);
@@ -221,7 +223,7 @@ TEST_F(SimLineTest, WaitingForRequestsNeedsNoSleep) {
     EXPECT_EQ(line.Log().Size(), 0u);
 }
 
-TEST_F(SimLineTest, UnpluggingTakesThePortOffTheListAndReplugBringsItBack) {
+TEST_F(SimLineThreadTest, UnpluggingTakesThePortOffTheListAndReplugBringsItBack) {
     line.AddDetector(3, 42);
     EXPECT_EQ(ListComPorts(), std::vector<std::string>{"COM2"});
     line.HangUp();

@@ -9,9 +9,9 @@
 namespace vellora {
 
 // Runs the main thread's events (what other threads hand to it among them)
-// until `done` holds; false after 10 s.
+// until `done` holds; false after 20 s, a bound for a hang, not for speed.
 inline bool ServeUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         QCoreApplication::processEvents();
