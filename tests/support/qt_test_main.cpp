@@ -25,20 +25,26 @@ namespace {
 
 #if VELLORA_SEES_EVERY_THREAD
 
-// Threads started in this process whose start routine lies outside Qt's
-// libraries, and the library (or program) the last one started from.
+// Threads started in this process that run code of ours, and the library (or
+// program) the last one started from.
 std::atomic<int> threadsOfOurs{0};
 std::atomic<const char*> lastStartedIn{nullptr};
 
-// Qt starts threads of its own (the widget tests, the offscreen platform, a
-// QProcess): they run Qt's code, not ours, for the program puts none of its
-// own on a QThread. Any other start routine is ours or
-// runs ours: std::thread and std::async start in the C++ library, the fetch's
-// name resolution in libcurl, the test program's own in itself.
-bool IsQtsOwn(const char* file) {
+// The program's own threads start in the C++ library (std::thread,
+// std::async), the fetch's name resolution in libcurl, a test's own thread
+// in the test program. Every other library's threads run that library's code:
+// Qt's (the offscreen platform, a QProcess; the program puts none of its own
+// on a QThread), and those of whatever sound or desktop service a machine
+// has, which a machine without it never starts.
+bool RunsCodeOfOurs(const char* file) {
+    static const char* const testProgram = [] {
+        Dl_info info{};
+        return ::dladdr(reinterpret_cast<void*>(&RunsCodeOfOurs), &info) != 0 ? info.dli_fname : nullptr;
+    }();
     const std::string_view path = file != nullptr ? file : "";
+    if (testProgram != nullptr && path == testProgram) return true;
     const std::string_view name = path.substr(path.find_last_of('/') + 1);
-    return name.starts_with("libQt6");
+    return name.starts_with("libstdc++") || name.starts_with("libcurl");
 }
 
 using PthreadCreate = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
@@ -104,7 +110,7 @@ extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attribute
                               void* argument) {
     Dl_info info{};
     const char* file = ::dladdr(reinterpret_cast<void*>(start), &info) != 0 ? info.dli_fname : nullptr;
-    if (!IsQtsOwn(file)) {
+    if (RunsCodeOfOurs(file)) {
         lastStartedIn.store(file);
         threadsOfOurs.fetch_add(1);
     }
