@@ -265,7 +265,6 @@ public:
     std::chrono::steady_clock::time_point lastWake;
 };
 
-
 // The poll thread runs in these.
 class LogicalNumberChangeThreadTest : public LogicalNumberChangeTest {};
 

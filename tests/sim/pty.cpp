@@ -71,7 +71,6 @@ bool AwaitInput(int fd, std::size_t count, std::chrono::milliseconds timeout) {
 }  // namespace
 
 std::size_t Pty::SlaveInputQueued() const { return InputQueued(heldSlave_); }
-std::size_t Pty::MasterInputQueued() const { return InputQueued(master_); }
 
 bool Pty::AwaitSlaveInput(std::size_t count, std::chrono::milliseconds timeout) const {
     return AwaitInput(heldSlave_, count, timeout);

@@ -24,14 +24,13 @@ public:
     // The speed the slave side is set to, in baud (0 when unusual).
     int SlaveBaud() const;
 
-    // The bytes written on one side that the other side could read now. The
-    // kernel carries them across on a worker of its own, a while after the
-    // write returned: a busy machine makes that while long, so a test that
-    // reads what it wrote waits for them first.
+    // The bytes written on the master side that the slave side could read
+    // now. The kernel carries them across on a worker of its own, a while
+    // after the write returned: a busy machine makes that while long, so a
+    // test that reads what it wrote waits for them first.
     std::size_t SlaveInputQueued() const;
-    std::size_t MasterInputQueued() const;
-    // Wait until at least count bytes can be read on that side; false when the
-    // time-out came first.
+    // Wait until at least count bytes can be read on the slave or the master
+    // side; false when the time-out came first.
     bool AwaitSlaveInput(std::size_t count,
                          std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     bool AwaitMasterInput(std::size_t count,
