@@ -113,7 +113,7 @@ bool ChangeLogicalNumber(TfrmMain& form, int newNumber) {
 QStringList SortedNumberItems(const QStringList& items) {
     std::vector<std::pair<int, QString>> keyed;
     keyed.reserve(static_cast<std::size_t>(items.size()));
-    for (const QString& item : items) keyed.emplace_back(LogicalNumberOfItem(item).value_or(INT_MAX), item);
+    for (const QString& item : items) keyed.emplace_back(LogicalNumberOfText(item).value_or(INT_MAX), item);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList sorted;

@@ -96,7 +96,7 @@ enum Flag : unsigned {
     kWordWrap = 1u << 3,
     kCentred = 1u << 4,     // text centred
     kHandCursor = 1u << 5,
-    kEditable = 1u << 6,    // a combo box the user can type into
+    kEditable = 1u << 6,    // a combo box the user can type into, each edit a change
     kReadOnly = 1u << 7,
     kHoverLook = 1u << 8,   // the push button lights up under the pointer
     kBold = 1u << 9,
@@ -104,6 +104,7 @@ enum Flag : unsigned {
     kGlyphRight = 1u << 11,
     kVertical = 1u << 12,
     kVerdana = 1u << 13,    // the design's Verdana in place of the window's Tahoma
+    kTypedWhenDone = 1u << 14,  // with kEditable: a typed text is a change once the typing is done
 };
 
 // One control of the window definition. The kind of control is the type of
@@ -213,7 +214,9 @@ private:
     }
     void Configure(ComboBox* c) const {
         c->setFont(RowFont());
-        if (flags_ & kEditable) c->makeEditable();
+        if (flags_ & kEditable) {
+            c->makeEditable((flags_ & kTypedWhenDone) ? ComboBox::TypedText::WhenDone : ComboBox::TypedText::EveryEdit);
+        }
         c->addItems(items_);
         c->setCurrentIndex(-1);
     }
@@ -472,7 +475,7 @@ std::vector<Row> ControlsBeforeSegments() {
         C(lbStepAddress, PanelAddress, 30, 76, 0, 0).Font(21).OnClick(&TfrmMain::sPanel3Click),
         C(lbStepAddress2, PanelAddress, 35, 140, 250, 0).Font(16).Is(kWordWrap | kCentred)
             .OnClick(&TfrmMain::sPanel3Click),
-        C(cbStepAddress, PanelAddress, 180, 72, 75, 33).Font(21).Is(kEditable)
+        C(cbStepAddress, PanelAddress, 180, 72, 75, 33).Font(21).Is(kEditable | kTypedWhenDone)
             .OnChange(&TfrmMain::cbStepAddressChange).OnCloseUp(&TfrmMain::cbStepAddressCloseUp),
 
         C(PanelNumberChange, PanelSetup, 123, 106, 320, 213).Is(kHidden).OnClick(&TfrmMain::sPanel14Click),

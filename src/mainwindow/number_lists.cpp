@@ -6,16 +6,13 @@
 namespace vellora {
 
 std::optional<int> FoundNumberOfText(const ComboBox& list) {
-    const std::optional<int> number = LogicalNumberOfItem(list.text());
+    const std::optional<int> number = LogicalNumberOfText(list.text());
     if (!number || list.findText(ItemTextOf(*number)) < 0) return std::nullopt;
     return number;
 }
 
 void SelectNumberItem(ComboBox& list, int number) {
-    const int row = list.findText(ItemTextOf(number));
-    list.setCurrentIndex(row);
-    // The index alone leaves a typed text standing when it names the same row.
-    if (row >= 0 && list.isEditable()) list.setText(ItemTextOf(number));
+    list.setCurrentIndex(list.findText(ItemTextOf(number)));
 }
 
 void ReplaceNumberItem(ComboBox& list, int oldNumber, int newNumber) {

@@ -13,8 +13,9 @@ class ComboBox;
 // typed ("  7", "7"); nothing when no item of the list holds that number.
 std::optional<int> FoundNumberOfText(const ComboBox& list);
 
-// The item of that number becomes the list's choice and, in a list the user
-// can type into, its text; no choice when the list has no such item.
+// The item of that number becomes the list's choice, and its text what an
+// editable list shows, whatever was typed there; no choice when the list has
+// no such item.
 void SelectNumberItem(ComboBox& list, int number);
 
 // The old number's item gives way to the new number's, listed last.

@@ -30,10 +30,13 @@ QString CaptionWithNumber(const QString& caption, int number) {
     return joined + QString::number(number);
 }
 
-std::optional<int> LogicalNumberOfItem(QStringView itemText) {
-    const QStringView digits = itemText.trimmed();
-    // Two digits at most: no longer text can name 0..31, nor overflow.
-    if (digits.isEmpty() || digits.size() > 2) return std::nullopt;
+std::optional<int> LogicalNumberOfText(QStringView listText) {
+    QStringView digits = listText.trimmed();
+    if (digits.isEmpty()) return std::nullopt;
+    while (digits.size() > 1 && digits.front() == u'0') digits = digits.sliced(1);
+    // Two digits at most once the zeros are gone: no longer text is worth
+    // 0..31, and none can overflow.
+    if (digits.size() > 2) return std::nullopt;
     int number = 0;
     for (QChar c : digits) {
         if (c < u'0' || c > u'9') return std::nullopt;

@@ -18,11 +18,11 @@ QString ItemTextOf(int logicalNumber);
 // the number become no-break spaces ("Found\u00A0:\u00A03").
 QString CaptionWithNumber(const QString& caption, int number);
 
-// The logical number such an item or a number typed into the list stands
-// for: decimal digits between blanks, 0..31 ("  7", "7 "); nothing for
-// anything else, so that no list text can address 255, every detector at
-// once, and a typed "  31" is not read as 1 nor "9" as no number.
-std::optional<int> LogicalNumberOfItem(QStringView itemText);
+// The logical number a number list's text names, an item ("  7") or what a
+// user typed ("7", "07 "): decimal digits with blanks around them, leading
+// zeros allowed, worth 0..31. Anything else names no number: no list text can
+// address 255, every detector at once.
+std::optional<int> LogicalNumberOfText(QStringView listText);
 
 // The COM number of a port name: the text after its first three characters,
 // in decimal ("COM7" gives 7); nothing when that is no number.

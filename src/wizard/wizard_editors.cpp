@@ -31,9 +31,10 @@ constexpr std::int64_t kPauseBeforeReadingNumberZeroMs = 100;
 
 // From here on every command and every poll goes to the chosen number, even
 // when nothing answers there: the polls then report the lost link. A number
-// typed into the list counts as its found detector's item; any other text is
-// a typo, which sends nothing and shows the selected detector again: polling
-// a number nobody was found at would end the program.
+// typed into the list comes here once the typing is done, and counts as its
+// found detector's item; any other text is a typo, which sends nothing and
+// shows the selected detector again: polling a number nobody was found at
+// would end the program.
 void TfrmMain::cbStepAddressChange() {
     VLORPELIX1& device = *CurrentDevice;
     const std::optional<int> number = FoundNumberOfText(*cbStepAddress);

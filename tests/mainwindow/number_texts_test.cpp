@@ -13,12 +13,14 @@ TEST(NumberTexts, ItemTextsCarryTheNumberBetweenBlanks) {
         std::optional<int> number;
     } cases[] = {
         // Items, and numbers typed without or around the blanks.
-        {"  7", 7}, {"  0", 0}, {"  31", 31}, {"9", 9}, {"  1 ", 1}, {" 12\t", 12}, {"07", 7},
+        {"  7", 7}, {"  0", 0}, {"  31", 31}, {"9", 9}, {"  1 ", 1}, {" 12\t", 12},
+        // Leading zeros make a number no larger, however many.
+        {"07", 7}, {"007", 7}, {"  0031", 31}, {"00", 0}, {"000000000000000000009", 9}, {"0032", std::nullopt},
         // Beyond 0..31, or no plain decimal number.
         {"  32", std::nullopt}, {"  255", std::nullopt}, {"315", std::nullopt}, {"  -1", std::nullopt},
-        {"+9", std::nullopt}, {"  x", std::nullopt}, {"3 1", std::nullopt}, {"  ", std::nullopt},
+        {"+9", std::nullopt}, {"  x", std::nullopt}, {"3 1", std::nullopt}, {"0 7", std::nullopt}, {"  ", std::nullopt},
         {"", std::nullopt}, {"\u0669", std::nullopt}, {"99999999999", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(LogicalNumberOfItem(QString::fromUtf8(c.text)), c.number) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(LogicalNumberOfText(QString::fromUtf8(c.text)), c.number) << c.text;
 }
 
 // Only the blanks after the caption's last word hold the number to it.

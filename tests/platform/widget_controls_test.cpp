@@ -10,14 +10,18 @@
 #include "platform/widgets/text_metrics.h"
 #include "platform/widgets/timer.h"
 #include "platform/widgets/vertical_gauge.h"
+#include "support/key_input.h"
 #include "support/mouse_input.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -98,7 +102,7 @@ TEST(ComboBoxControl, ReportsOnlyTheUsersChanges) {
 
 TEST(ComboBoxControl, TypingIntoAnEditableOneIsAChange) {
     ComboBox combo;
-    combo.makeEditable();
+    combo.makeEditable(ComboBox::TypedText::EveryEdit);
     int changes = 0;
     QObject::connect(&combo, &ComboBox::changed, [&] { ++changes; });
     combo.setText(QStringLiteral("COM0"));
@@ -107,6 +111,135 @@ TEST(ComboBoxControl, TypingIntoAnEditableOneIsAChange) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
     QCoreApplication::sendEvent(combo.lineEdit(), &key);
     EXPECT_EQ(changes, 1);
+}
+
+// A box whose typed text counts once the typing is done, in an active window
+// beside a button that takes the focus on a click; "  3" is chosen.
+class TypedWhenDone : public ::testing::Test {
+public:
+    void SetUp() override {
+        combo = new ComboBox(&window);
+        combo->addItems({QStringLiteral("  3"), QStringLiteral("  12")});
+        combo->makeEditable(ComboBox::TypedText::WhenDone);
+        combo->setCurrentIndex(0);
+        button = new PushButton(&window);
+        button->move(0, 40);
+        QObject::connect(combo, &ComboBox::changed, [this] { changes << combo->text(); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        combo->setFocus();
+        ASSERT_TRUE(combo->hasFocus());
+    }
+
+    void Type(const char* keys) {
+        for (const char* k = keys; *k != '\0'; ++k) {
+            const QString text(QChar::fromLatin1(*k));
+            test::TypeKey(QApplication::focusWidget(), static_cast<Qt::Key>(QChar::fromLatin1(*k).toUpper().unicode()),
+                          text);
+        }
+    }
+
+    QWidget window;
+    ComboBox* combo = nullptr;
+    PushButton* button = nullptr;
+    QStringList changes;  // the text each change saw
+};
+
+// Typing key by key is no change; its end is one, with the text as typed.
+TEST_F(TypedWhenDone, TheTextCountsOnceWhenTheTypingIsDone) {
+    struct Case {
+        const char* name;
+        std::function<void(TypedWhenDone&)> end;
+    } cases[] = {
+        {"Enter", [](TypedWhenDone& t) { test::TypeKey(t.combo, Qt::Key_Return); }},
+        {"Tab", [](TypedWhenDone& t) { test::TypeKey(t.combo, Qt::Key_Tab); }},
+        {"a click on a button", [](TypedWhenDone& t) { ClickOn(t.button); }},
+        {"Enter, then the focus goes",
+         [](TypedWhenDone& t) {
+             test::TypeKey(t.combo, Qt::Key_Return);
+             ClickOn(t.button);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        combo->setText(QStringLiteral("  3"));
+        combo->setFocus();
+        changes.clear();
+        test::TypeKey(combo, Qt::Key_A, QString(), Qt::ControlModifier);
+        Type("12");
+        EXPECT_EQ(changes, QStringList()) << "nothing while typing";
+        EXPECT_EQ(combo->text(), QStringLiteral("12"));
+        c.end(*this);
+        EXPECT_EQ(changes, QStringList{QStringLiteral("12")});
+    }
+}
+
+// Blanks typed first are not completed into an item: "  1" stays "  1".
+TEST_F(TypedWhenDone, TheTextStaysAsTyped) {
+    test::TypeKey(combo, Qt::Key_A, QString(), Qt::ControlModifier);
+    Type("  1");
+    EXPECT_EQ(combo->text(), QStringLiteral("  1"));
+    test::TypeKey(combo, Qt::Key_Return);
+    EXPECT_EQ(changes, QStringList{QStringLiteral("  1")});
+}
+
+// Nothing typed, nothing to count.
+TEST_F(TypedWhenDone, EnterOrLeavingWithoutTypingIsNoChange) {
+    test::TypeKey(combo, Qt::Key_Return);
+    ClickOn(button);
+    EXPECT_EQ(changes, QStringList());
+}
+
+// Another window, or the field's own edit menu, takes the focus only for a
+// while: the typing goes on when it comes back.
+TEST_F(TypedWhenDone, TheFocusLentForAWhileEndsNothing) {
+    Type("1");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(combo->hasFocus());
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(combo->hasFocus());
+    QMenu* menu = combo->lineEdit()->createStandardContextMenu();
+    menu->popup(combo->mapToGlobal(QPoint()));
+    menu->close();
+    delete menu;
+    EXPECT_EQ(changes, QStringList());
+    Type("2");
+    EXPECT_EQ(combo->text(), QStringLiteral("  312"));
+    test::TypeKey(combo, Qt::Key_Return);
+    EXPECT_EQ(changes, QStringList{QStringLiteral("  312")});
+}
+
+// Typing not finished when the box is hidden, or when its drop-down opens,
+// counts for nothing: the box shows its choice again. A pick counts at once.
+TEST_F(TypedWhenDone, UnfinishedTypingGivesWayToTheChoice) {
+    Type("1");
+    combo->hide();
+    EXPECT_EQ(combo->text(), QStringLiteral("  3"));
+    combo->show();
+    combo->setFocus();
+    Type("1");
+    combo->showPopup();
+    EXPECT_EQ(combo->text(), QStringLiteral("  3"));
+    combo->hidePopup();
+    ClickOn(button);
+    EXPECT_EQ(changes, QStringList());
+
+    // The program choosing an item ends the typing as well.
+    combo->setFocus();
+    Type("1");
+    combo->setCurrentIndex(1);
+    test::TypeKey(combo, Qt::Key_Return);
+    EXPECT_EQ(changes, QStringList());
+
+    combo->setCurrentIndex(0);
+    Type("5");
+    test::TypeKey(combo, Qt::Key_Down);
+    EXPECT_EQ(changes, QStringList{QStringLiteral("  12")});
+    test::TypeKey(combo, Qt::Key_Return);
+    ClickOn(button);
+    EXPECT_EQ(changes.size(), 1);
 }
 
 TEST(ComboBoxControl, ReportsTheCloseUpOfItsList) {
@@ -246,9 +379,9 @@ TEST(SkinnedControls, AnEditableComboBoxShowsItsTextInItsOwnFont) {
         QWidget window;
         auto* early = new ComboBox(&window);
         early->setFont(CaptionFont(21));
-        early->makeEditable();
+        early->makeEditable(ComboBox::TypedText::EveryEdit);
         auto* late = new ComboBox(&window);
-        late->makeEditable();
+        late->makeEditable(ComboBox::TypedText::WhenDone);
         late->setFont(CaptionFont(21));
         window.show();
         QApplication::processEvents();

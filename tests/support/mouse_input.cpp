@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace vellora::test {
 namespace {
@@ -12,7 +13,10 @@ void Send(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button
     const QPointF local(pos);
     const QPointF global(widget->mapToGlobal(pos));
     QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
+    // As from the window system, which only such a press gives the focus to
+    // what it lands on. (sendEvent would mark it as the program's own.)
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(widget, &event);
 }
 
 }  // namespace

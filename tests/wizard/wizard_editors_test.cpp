@@ -10,6 +10,7 @@
 #include "support/key_input.h"
 #include "support/mouse_input.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -71,32 +72,44 @@ TEST_F(DetectorChoiceThreadTest, ADetectorThatDoesNotAnswerIsSelectedAllTheSame)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
-// Detectors at 3 (type 42, selected) and 9 (type 41), the wizard opened by a
-// click from the main screen: its list shows 3, and the user types into it.
+// Detectors at 1, 3 (type 42), 9 and 12 (type 41); 3 picked in the main
+// screen's list, the wizard opened there by a click, and a click into its
+// list: the list shows 3, and the user types into it.
 class TypedNumberThreadTest : public WizardThreadTest {
 protected:
     void SetUp() override {
         WizardThreadTest::SetUp();
-        FindDetectors({{3, 42}, {9, 41}}, keepPolling());
+        FindDetectors({{1, 41}, {3, 42}, {9, 41}, {12, 41}}, keepPolling());
         EnterMainScreen();
+        // A user sees the main screen before a click can reach its wizard button.
+        if (keepPolling()) ASSERT_TRUE(SpinUntil([] { return MainScreenRestored; }));
         form->show();
+        QApplication::setActiveWindow(form.get());
+        form->cbAddress->setFocus();
+        test::TypeKey(form->cbAddress, Qt::Key_Down);
+        ASSERT_EQ(CurrentDevice->LogicalNumber, 3);
         test::ClickOn(form->btSetupWizard);
         ASSERT_EQ(ShownPages(), QStringList{"PanelAddress"});
-        form->cbStepAddress->setFocus();
+        test::ClickOn(form->cbStepAddress->lineEdit());
+        ASSERT_TRUE(form->cbStepAddress->hasFocus());
         line->Log().Clear();
+        clock.pauses.clear();
     }
     virtual bool keepPolling() const { return false; }
 
-    void Key(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        test::TypeKey(form->cbStepAddress, key, text, modifiers);
+    // Keys go where the keyboard's go: to the control with the focus.
+    static void Key(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        test::TypeKey(QApplication::focusWidget(), key, text, modifiers);
     }
-    // The cursor to the end of the text, then one more digit.
-    void AppendDigit(char digit) {
-        Key(Qt::Key_End);
-        Key(static_cast<Qt::Key>(digit), QString(QChar(digit)));
+    // One key a character.
+    static void TypeText(const char* text) {
+        for (const char* c = text; *c != '\0'; ++c) {
+            const QChar ch = QChar::fromLatin1(*c);
+            Key(ch == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
+        }
     }
     // The whole text replaced at once, as pasting over it does.
-    void PasteOver(const QString& text) {
+    static void PasteOver(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         Key(Qt::Key_A, QString(), Qt::ControlModifier);
         if (text.isEmpty()) {
@@ -107,12 +120,18 @@ protected:
     }
 };
 
-enum class Typing { AppendOne, TypeNine, Paste };
+enum class Typing {
+    OverTheText,  // Ctrl+A, then the text key by key
+    AtTheEnd,     // End, then the text key by key
+    Pasted,       // Ctrl+A, then Ctrl+V (Delete for no text)
+};
+enum class Ending { Enter, NextClicked, TabAway };
 
 struct TypedText {
     const char* name;
     Typing typing;
-    const char* pasted;
+    const char* text;
+    Ending ending;
     std::optional<int> chosen;  // the found detector the text names, if any
 };
 
@@ -121,23 +140,46 @@ void PrintTo(const TypedText& c, std::ostream* os) { *os << c.name; }
 class TypedNumberCaseThreadTest : public TypedNumberThreadTest,
                                   public ::testing::WithParamInterface<TypedText> {};
 
-// A number typed into the list is taken only when a detector was found at it,
-// and then exactly as that detector's item picked from the list. Any other
-// text is a typo: nothing is sent, the list shows the selected detector again,
-// and the later steps go on writing to it.
-TEST_P(TypedNumberCaseThreadTest, OnlyAFoundDetectorsNumberIsTaken) {
+// A number typed into the list counts once the typing is done, and only when
+// a detector was found at it: then exactly as that detector's item picked
+// from the list, with no detour through a number typed on the way ("1" on
+// the way to "12"). Any other text is a typo: nothing is sent, the list shows
+// the selected detector again, and the later steps go on writing to it.
+TEST_P(TypedNumberCaseThreadTest, OnlyAFoundDetectorsNumberIsTakenOnceTheTypingIsDone) {
     const TypedText& c = GetParam();
+    const QString text = QString::fromLatin1(c.text);
+    QString typed;
     switch (c.typing) {
-        case Typing::AppendOne: AppendDigit('1'); break;
-        case Typing::TypeNine:
+        case Typing::OverTheText:
             Key(Qt::Key_A, QString(), Qt::ControlModifier);
-            Key(Qt::Key_9, QStringLiteral("9"));
+            TypeText(c.text);
+            typed = text;
             break;
-        case Typing::Paste: PasteOver(QString::fromLatin1(c.pasted)); break;
+        case Typing::AtTheEnd:
+            typed = form->cbStepAddress->text() + text;
+            Key(Qt::Key_End);
+            TypeText(c.text);
+            break;
+        case Typing::Pasted:
+            PasteOver(text);
+            typed = text;
+            break;
+    }
+    EXPECT_TRUE(line->Requests().empty()) << "nothing while typing";
+    EXPECT_EQ(form->cbStepAddress->text(), typed) << "the text stays as typed";
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 3);
+
+    switch (c.ending) {
+        case Ending::Enter: Key(Qt::Key_Return); break;
+        case Ending::NextClicked: test::ClickOn(form->btNextStep); break;
+        case Ending::TabAway:
+            Key(Qt::Key_Tab);
+            ASSERT_FALSE(form->cbStepAddress->hasFocus());
+            break;
     }
     const int selected = c.chosen.value_or(3);
-
-    EXPECT_EQ(Words(line->Requests()), c.chosen ? std::vector<std::string>{"I9"} : std::vector<std::string>{});
+    EXPECT_EQ(Words(line->Requests()), c.chosen ? std::vector<std::string>{"I" + std::to_string(selected)}
+                                                : std::vector<std::string>{});
     EXPECT_EQ(CurrentDevice->LogicalNumber, selected);
     EXPECT_EQ(form->cbStepAddress->currentText(), ItemTextOf(selected));
     EXPECT_EQ(form->cbStepAddress->currentIndex(), form->cbStepAddress->findText(ItemTextOf(selected)));
@@ -148,7 +190,7 @@ TEST_P(TypedNumberCaseThreadTest, OnlyAFoundDetectorsNumberIsTaken) {
     EXPECT_TRUE(messages.Messages().isEmpty());
 
     // Steps 2 to 4: what the wizard writes goes to the detector shown.
-    for (int step = 2; step <= 4; ++step) test::ClickOn(form->btNextStep);
+    while (WizardStep < 4) test::ClickOn(form->btNextStep);
     const auto writes = Writes();
     ASSERT_FALSE(writes.empty());
     for (const auto& write : writes) EXPECT_EQ(write.request.Number(), selected);
@@ -156,31 +198,61 @@ TEST_P(TypedNumberCaseThreadTest, OnlyAFoundDetectorsNumberIsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, TypedNumberCaseThreadTest,
-    ::testing::Values(TypedText{"AOneAfterThree", Typing::AppendOne, "", std::nullopt},
-                      TypedText{"NineTyped", Typing::TypeNine, "", 9},
-                      TypedText{"NineAfterBlanks", Typing::Paste, "  9", 9},
-                      TypedText{"NineBetweenBlanks", Typing::Paste, " 9 ", 9},
-                      TypedText{"FiveNotFound", Typing::Paste, "5", std::nullopt},
-                      TypedText{"Nothing", Typing::Paste, "", std::nullopt},
-                      TypedText{"BlanksOnly", Typing::Paste, "  ", std::nullopt},
-                      TypedText{"NoNumber", Typing::Paste, "x", std::nullopt},
-                      TypedText{"NinetyNine", Typing::Paste, "99", std::nullopt},
-                      TypedText{"NinePlusSign", Typing::Paste, "+9", std::nullopt},
-                      TypedText{"NineOfAnotherNumber", Typing::Paste, "  19", std::nullopt}),
+    ::testing::Values(
+        TypedText{"TwelveThenEnter", Typing::OverTheText, "12", Ending::Enter, 12},
+        TypedText{"TwelveThenNext", Typing::OverTheText, "12", Ending::NextClicked, 12},
+        TypedText{"TwelveThenTab", Typing::OverTheText, "12", Ending::TabAway, 12},
+        TypedText{"NineTyped", Typing::OverTheText, "9", Ending::Enter, 9},
+        TypedText{"NineWithALeadingZero", Typing::OverTheText, "09", Ending::NextClicked, 9},
+        TypedText{"NineAfterBlanks", Typing::Pasted, "  9", Ending::NextClicked, 9},
+        TypedText{"NineBetweenBlanks", Typing::Pasted, " 9 ", Ending::TabAway, 9},
+        TypedText{"BlanksAndTwelveTyped", Typing::OverTheText, "  12", Ending::Enter, 12},
+        TypedText{"AOneAfterThree", Typing::AtTheEnd, "1", Ending::Enter, std::nullopt},
+        TypedText{"FiveNotFoundThenEnter", Typing::OverTheText, "5", Ending::Enter, std::nullopt},
+        TypedText{"FiveNotFoundThenNext", Typing::OverTheText, "5", Ending::NextClicked, std::nullopt},
+        TypedText{"FiveNotFoundThenTab", Typing::OverTheText, "5", Ending::TabAway, std::nullopt},
+        TypedText{"ThirtyOneNotFound", Typing::Pasted, "  31", Ending::NextClicked, std::nullopt},
+        TypedText{"Nothing", Typing::Pasted, "", Ending::NextClicked, std::nullopt},
+        TypedText{"BlanksOnly", Typing::Pasted, "  ", Ending::Enter, std::nullopt},
+        TypedText{"NoNumber", Typing::OverTheText, "x", Ending::TabAway, std::nullopt},
+        TypedText{"NinetyNine", Typing::OverTheText, "99", Ending::Enter, std::nullopt},
+        TypedText{"NinePlusSign", Typing::Pasted, "+9", Ending::NextClicked, std::nullopt},
+        TypedText{"NineOfAnotherNumber", Typing::Pasted, "  19", Ending::Enter, std::nullopt}),
     [](const ::testing::TestParamInfo<TypedText>& info) { return std::string(info.param.name); });
 
-// While the poll thread runs: the typo "  31" leaves polling at 3, so the link
-// stays and the program keeps running.
+// Backspace edits what is shown like any typing: "  3" becomes "  1" and then
+// "  12", which is taken at Enter.
+TEST_F(TypedNumberThreadTest, TheShownNumberCanBeEditedKeyByKey) {
+    form->cbStepAddress->setText(ItemTextOf(3));
+    Key(Qt::Key_End);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(form->cbStepAddress->text(), QStringLiteral("  "));
+    TypeText("1");
+    TypeText("2");
+    EXPECT_EQ(form->cbStepAddress->text(), ItemTextOf(12));
+    EXPECT_TRUE(line->Requests().empty());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Words(line->Requests()), std::vector<std::string>{"I12"});
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 12);
+}
+
+// While the poll thread runs: typing leaves polling at 3, and so does the
+// typo "31" once it is done, so the link stays and the program keeps running.
 class TypedNumberWhilePollingThreadTest : public TypedNumberThreadTest {
 protected:
     bool keepPolling() const override { return true; }
 };
 
 TEST_F(TypedNumberWhilePollingThreadTest, ATypoNeverPollsANumberNobodyAnswersAt) {
-    AppendDigit('1');
-    ASSERT_EQ(form->cbStepAddress->currentText(), ItemTextOf(3));
+    Key(Qt::Key_End);
+    TypeText("1");
     const std::size_t typedAt = line->Requests().size();
     ASSERT_TRUE(SpinUntil([&] { return line->Requests().size() >= typedAt + 3; })) << "polling goes on";
+    EXPECT_EQ(form->cbStepAddress->text(), QStringLiteral("31")) << "left as typed";
+    Key(Qt::Key_Return);
+    EXPECT_EQ(form->cbStepAddress->text(), ItemTextOf(3));
+    const std::size_t doneAt = line->Requests().size();
+    ASSERT_TRUE(SpinUntil([&] { return line->Requests().size() >= doneAt + 3; })) << "polling goes on";
     for (const auto& request : line->Requests()) EXPECT_EQ(request.request.Number(), 3);
     EXPECT_EQ(CurrentDevice->LogicalNumber, 3);
     EXPECT_TRUE(messages.Messages().isEmpty());

@@ -121,7 +121,7 @@ protected:
     }
     static std::vector<int> ListedNumbers(const ComboBox& list) {
         std::vector<int> numbers;
-        for (int i = 0; i < list.count(); ++i) numbers.push_back(LogicalNumberOfItem(list.itemText(i)).value_or(-1));
+        for (int i = 0; i < list.count(); ++i) numbers.push_back(LogicalNumberOfText(list.itemText(i)).value_or(-1));
         std::sort(numbers.begin(), numbers.end());
         return numbers;
     }
