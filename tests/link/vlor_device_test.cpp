@@ -14,6 +14,7 @@
 #include "link/state_block.h"
 #include "link/vlor_device.h"
 #include "sim/sim_com_dir.h"
+#include "support/hang_bound.h"
 
 namespace vellora {
 namespace {
@@ -246,7 +247,7 @@ TEST_F(LinkThreadTest, TwoThreadsExchangeAtOnceAndEachGetsItsOwnReplies) {
     // The main thread goes on until the poll thread, too, has had its share
     // of the line, however a busy machine schedules the two.
     constexpr int kPollExchangesAtLeast = 20;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + kHangBound;
     int mainExchanges = 0;
     for (int i = 0; i < 300 || (pollExchanges < kPollExchangesAtLeast && std::chrono::steady_clock::now() < deadline);
          ++i) {

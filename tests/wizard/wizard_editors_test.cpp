@@ -9,6 +9,7 @@
 #include "platform/widgets/timer.h"
 #include "support/key_input.h"
 #include "support/mouse_input.h"
+#include "support/wait_until.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -180,7 +181,7 @@ TEST_F(TypedNumberWhilePollingThreadTest, ATypoNeverPollsANumberNobodyAnswersAt)
     AppendDigit('1');
     ASSERT_EQ(form->cbStepAddress->currentText(), ItemTextOf(3));
     const std::size_t typedAt = line->Requests().size();
-    ASSERT_TRUE(SpinUntil([&] { return line->Requests().size() >= typedAt + 3; })) << "polling goes on";
+    ASSERT_TRUE(WaitUntil([&] { return line->Requests().size() >= typedAt + 3; })) << "polling goes on";
     for (const auto& request : line->Requests()) EXPECT_EQ(request.request.Number(), 3);
     EXPECT_EQ(CurrentDevice->LogicalNumber, 3);
     EXPECT_TRUE(messages.Messages().isEmpty());
