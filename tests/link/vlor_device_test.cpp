@@ -193,7 +193,7 @@ TEST_F(LinkThreadTest, AdapterPulledOutMidExchangeFailsAtOnceAndTheNextOpenRecov
         const int result = device.Identify(3, out.out());
         return std::make_pair(result, std::chrono::steady_clock::now() - start);
     });
-    ASSERT_TRUE(line.WaitForRequests(1));
+    ASSERT_TRUE(line.WaitForRequests(1, kHangBound));
     line.HangUp();
     const auto [result, took] = exchange.get();
     EXPECT_EQ(result, -1);
@@ -270,7 +270,7 @@ TEST_F(LinkThreadTest, TwoThreadsExchangeAtOnceAndEachGetsItsOwnReplies) {
     poll.join();
 
     const std::size_t total = static_cast<std::size_t>(mainExchanges + pollExchanges);
-    ASSERT_TRUE(line.WaitForRequests(total));
+    ASSERT_TRUE(line.WaitForRequests(total, kHangBound));
     EXPECT_GE(pollExchanges, kPollExchangesAtLeast);
     const auto log = line.Requests();
     EXPECT_EQ(log.size(), total);

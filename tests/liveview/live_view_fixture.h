@@ -10,6 +10,7 @@
 #include "liveview/poll_thread.h"
 #include "platform/clock.h"
 #include "sim/sim_com_dir.h"
+#include "support/hang_bound.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>

@@ -32,7 +32,7 @@ TEST_F(LiveViewWindowThreadTest, ALostLineShowsNoLinkAndTheSixthFailureEndsThePr
 TEST_F(LiveViewWindowThreadTest, ClosingTheWindowWithAHandOverPendingEndsWithoutAHang) {
     PollThread->Start();
     // Nothing served: the first result waits in the hand-over.
-    ASSERT_TRUE(line_.WaitForRequests(2));
+    ASSERT_TRUE(line_.WaitForRequests(2, kHangBound));
     const QString stateBefore = form_.lbState->caption();
     form_.close();
     EXPECT_EQ(PollThread, nullptr);

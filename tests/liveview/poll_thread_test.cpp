@@ -224,7 +224,7 @@ TEST_F(PollThreadTest, ASilentLineEndsTheProgram) {
 TEST_F(PollThreadTest, StopWithAHandOverPendingCancelsItAndJoins) {
     thread_.Start();
     // No events served: the poll thread waits in its first hand-over.
-    ASSERT_TRUE(line_.WaitForRequests(2));
+    ASSERT_TRUE(line_.WaitForRequests(2, kHangBound));
     thread_.Stop();
     QCoreApplication::processEvents();
     EXPECT_TRUE(display_.shown.empty()) << "a cancelled hand-over never runs";
@@ -251,7 +251,7 @@ TEST_F(PollThreadTest, AResultOlderThanTheUsersWriteIsDropped) {
     ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 1; }));
     display_.afterRefresh = nullptr;
     // The next result waits in the hand-over while the user sets step 9.
-    ASSERT_TRUE(line_.WaitForRequests(afterFirst + 1));
+    ASSERT_TRUE(line_.WaitForRequests(afterFirst + 1, kHangBound));
     std::uint8_t out[6]{};
     const auto bytes = StateBlockWrite(41, 0, 0, 9, 0);
     ASSERT_EQ(device_.WriteBlock(kDetectorNumber, 3, bytes[0], bytes[1], 0, 0, out), 0);
@@ -271,7 +271,7 @@ TEST_F(PollThreadTest, AResultForTheNumberNoLongerSelectedIsDropped) {
     thread_.Start();
     ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 1; }));
     display_.afterRefresh = nullptr;
-    ASSERT_TRUE(line_.WaitForRequests(afterFirst + 1));
+    ASSERT_TRUE(line_.WaitForRequests(afterFirst + 1, kHangBound));
     device_.LogicalNumber = 7;
 
     ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 2; }));

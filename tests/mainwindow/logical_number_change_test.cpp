@@ -7,6 +7,7 @@
 #include "mainwindow/number_texts.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
+#include "support/hang_bound.h"
 #include "support/mouse_input.h"
 #include "support/wait_until.h"
 
@@ -356,7 +357,7 @@ TEST_F(LogicalNumberChangeThreadTest, PollingFollowsADetectorWhoseReplyToItsNewN
     line.AnswerVacantNumbers(0);
     line.InjectFault(kNumber, sim::Fault::BadCrc().OnlyFor(frame::kSetDeviceParam).Times(1));
     PollThread->Start();
-    ASSERT_TRUE(line.WaitForRequests(2));
+    ASSERT_TRUE(line.WaitForRequests(2, kHangBound));
     ChooseNumber(12);
     test::ClickOn(form->btChangeAddr);
     ASSERT_EQ(device->LogicalNumber, 12);

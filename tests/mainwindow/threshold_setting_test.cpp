@@ -5,6 +5,7 @@
 #include "liveview/live_view_state.h"
 #include "liveview/sensitivity_display.h"
 #include "platform/widgets/docking.h"
+#include "support/hang_bound.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +207,7 @@ TEST_F(ThresholdSettingThreadTest, APollReadBeforeTheWriteDoesNotPlaceTheSlider)
     PollThread->Start();
     // The first cycle: its info and state reads are on the line, and its
     // result waits for the main thread.
-    ASSERT_TRUE(line.WaitForRequests(2));
+    ASSERT_TRUE(line.WaitForRequests(2, kHangBound));
 
     DropSliderAt(22 * 12 + 5);
     emit form->Timer_EditTres->timeout();

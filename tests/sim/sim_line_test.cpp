@@ -60,7 +60,7 @@ TEST_F(SimLineThreadTest, DetectorsAnswerOnlyAtTheirOwnSpeed) {
     EXPECT_EQ(program.Identify(3), 0);
     EXPECT_EQ(program.out[1], 42);
 
-    ASSERT_TRUE(line.WaitForRequests(2));
+    ASSERT_TRUE(line.WaitForRequests(2, kHangBound));
     const auto log = line.Requests();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].lineBaud, 19200);
@@ -218,7 +218,7 @@ TEST_F(SimLineThreadTest, WaitingForRequestsNeedsNoSleep) {
     EXPECT_FALSE(line.WaitForRequests(1, 10ms));
     program.Open(line);
     std::thread other([&] { program.Identify(3); });
-    EXPECT_TRUE(line.WaitForRequests(1));
+    EXPECT_TRUE(line.WaitForRequests(1, kHangBound));
     other.join();
     line.Log().Clear();
     EXPECT_EQ(line.Log().Size(), 0u);
