@@ -204,6 +204,16 @@ TEST(ProgramEnd, AnEndSignalWhilePollingStopsThePollAndReleasesThePort) {
 // runs: a signal while the box shows still ends the program, instead of the
 // loop starting after the box and running on. Qt's own painting log tells when
 // the box has been drawn on the screen, from the box's own loop.
+//
+// That log (the category qt.widgets.painting) is Qt's internal one, and its
+// wording is no promise of Qt's: the test depends on it as written by the Qt
+// the README installs, Debian's Qt 6.4 packages (tools/install-deps.sh). It
+// looks for a line holding "Flushing " and, later on the same line,
+// name="frmSearch") -- the end of Qt's debug form of the box's window, which
+// names the widget by its object name. A line as that Qt writes it:
+//   qt.widgets.painting: Flushing QRegion(0,0 1016x565) of vellora::TfrmSearch(0x55d5889e1bd0, name="frmSearch")
+// Should another Qt word it otherwise, the wait runs out although the box
+// shows; the failure message shows how the log reads now.
 TEST(ProgramEnd, AnEndSignalWhileTheStartUpBoxShowsEndsTheProgram) {
     sim::SimComDir dir;
     for (int silent = 1; silent <= 4; ++silent) dir.AddLine(silent);
