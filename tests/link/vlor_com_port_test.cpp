@@ -16,6 +16,7 @@
 #include "link/vlor_com_port.h"
 #include "sim/pty.h"
 #include "support/fake_clock.h"
+#include "support/hang_bound.h"
 
 namespace vellora {
 namespace {
@@ -37,7 +38,7 @@ PortParamRecord ParamsFor(const Pty& pty, std::int32_t baudIndex = 0, std::int32
 void FromDetector(const Pty& pty, std::vector<std::uint8_t> bytes) {
     const std::size_t before = pty.SlaveInputQueued();
     ASSERT_EQ(::write(pty.MasterFd(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    ASSERT_TRUE(pty.AwaitSlaveInput(before + bytes.size()));
+    ASSERT_TRUE(pty.AwaitSlaveInput(before + bytes.size(), kHangBound));
 }
 
 TEST(LinePortSpeed, BaudIndexTable) {
@@ -173,7 +174,7 @@ TEST(LinePort, WriteThrowsAwayInputLeftFromBefore) {
     EXPECT_EQ(port.WritePort(request, count), 0);
     EXPECT_EQ(count, 3u);
     std::uint8_t onTheLine[3] = {};
-    ASSERT_TRUE(pty.AwaitMasterInput(3));
+    ASSERT_TRUE(pty.AwaitMasterInput(3, kHangBound));
     ASSERT_EQ(::read(pty.MasterFd(), onTheLine, 3), 3);
     EXPECT_EQ(onTheLine[1], 0x05);
 

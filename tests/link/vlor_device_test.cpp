@@ -14,6 +14,7 @@
 #include "link/state_block.h"
 #include "link/vlor_device.h"
 #include "sim/sim_com_dir.h"
+#include "support/hang_bound.h"
 
 namespace vellora {
 namespace {
@@ -192,7 +193,7 @@ TEST_F(LinkThreadTest, AdapterPulledOutMidExchangeFailsAtOnceAndTheNextOpenRecov
         const int result = device.Identify(3, out.out());
         return std::make_pair(result, std::chrono::steady_clock::now() - start);
     });
-    ASSERT_TRUE(line.WaitForRequests(1));
+    ASSERT_TRUE(line.WaitForRequests(1, kHangBound));
     line.HangUp();
     const auto [result, took] = exchange.get();
     EXPECT_EQ(result, -1);
@@ -246,7 +247,7 @@ TEST_F(LinkThreadTest, TwoThreadsExchangeAtOnceAndEachGetsItsOwnReplies) {
     // The main thread goes on until the poll thread, too, has had its share
     // of the line, however a busy machine schedules the two.
     constexpr int kPollExchangesAtLeast = 20;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + kHangBound;
     int mainExchanges = 0;
     for (int i = 0; i < 300 || (pollExchanges < kPollExchangesAtLeast && std::chrono::steady_clock::now() < deadline);
          ++i) {
@@ -269,7 +270,7 @@ TEST_F(LinkThreadTest, TwoThreadsExchangeAtOnceAndEachGetsItsOwnReplies) {
     poll.join();
 
     const std::size_t total = static_cast<std::size_t>(mainExchanges + pollExchanges);
-    ASSERT_TRUE(line.WaitForRequests(total));
+    ASSERT_TRUE(line.WaitForRequests(total, kHangBound));
     EXPECT_GE(pollExchanges, kPollExchangesAtLeast);
     const auto log = line.Requests();
     EXPECT_EQ(log.size(), total);

@@ -1,7 +1,7 @@
 #include "liveview/hand_over.h"
 
 #include "support/recording_message_sink.h"
-#include "support/serve_until.h"
+#include "support/wait_until.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -40,7 +40,7 @@ TEST(HandOverThreadTest, ItsOwnerMayGoWhileARoutineRunsAModalLoop) {
     });
 
     // Serving returns only after the routine, which has freed the hand-over.
-    EXPECT_TRUE(ServeUntil([&] { return routineEnded; }));
+    EXPECT_TRUE(WaitUntil([&] { return routineEnded; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(handOver, nullptr);
     EXPECT_EQ(served, false) << "the worker was let go by the cancel, not by the routine";
@@ -58,7 +58,7 @@ TEST(HandOverThreadTest, WhatARoutineThrowsIsShownAndTheWorkerGoesOn) {
         second = handOver.Run([] {});
         workerDone = true;
     });
-    EXPECT_TRUE(ServeUntil([&] { return workerDone.load(); }));
+    EXPECT_TRUE(WaitUntil([&] { return workerDone.load(); }));
     if (!workerDone) handOver.Cancel();
     worker.join();
     EXPECT_EQ(messages.Messages(), QStringList{"reading out of range"});

@@ -10,7 +10,8 @@
 #include "liveview/poll_thread.h"
 #include "platform/clock.h"
 #include "sim/sim_com_dir.h"
-#include "support/serve_until.h"
+#include "support/hang_bound.h"
+#include "support/wait_until.h"
 
 #include <QCoreApplication>
 
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace vellora::live_test {
-
-using vellora::ServeUntil;
 
 // Sleeps a millisecond whatever it is asked, and keeps count.
 class QuickClock final : public Clock {

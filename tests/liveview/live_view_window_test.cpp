@@ -1,27 +1,20 @@
 #include "liveview/polled_main_window_fixture.h"
 #include "liveview/view_colour.h"
 
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace vellora {
 namespace {
-
-using live_test::ServeUntil;
 
 using LiveViewWindowThreadTest = live_test::PolledMainWindow;
 
 TEST_F(LiveViewWindowThreadTest, ALostLineShowsNoLinkAndTheSixthFailureEndsTheProgram) {
     UpdateDetector([](sim::Detector& d) { d.state.alarm = true; });
     PollThread->Start();
-    ASSERT_TRUE(ServeUntil([&] { return form_.lbState->caption() == UiTexts()[UiText::txtAlarm]; }));
+    ASSERT_TRUE(WaitUntil([&] { return form_.lbState->caption() == UiTexts()[UiText::txtAlarm]; }));
     line_.HangUp();
 
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(30'000);  // a bound for a hang, not for speed
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(RunEventLoopUntilExit());
 
     EXPECT_EQ(form_.shState->brushColor(), ToQColor(ViewColour::Silver));
     EXPECT_EQ(form_.shStatus->brushColor(), ToQColor(ViewColour::Silver));
@@ -39,7 +32,7 @@ TEST_F(LiveViewWindowThreadTest, ALostLineShowsNoLinkAndTheSixthFailureEndsThePr
 TEST_F(LiveViewWindowThreadTest, ClosingTheWindowWithAHandOverPendingEndsWithoutAHang) {
     PollThread->Start();
     // Nothing served: the first result waits in the hand-over.
-    ASSERT_TRUE(line_.WaitForRequests(2));
+    ASSERT_TRUE(line_.WaitForRequests(2, kHangBound));
     const QString stateBefore = form_.lbState->caption();
     form_.close();
     EXPECT_EQ(PollThread, nullptr);

@@ -7,8 +7,6 @@
 #include "mainwindow/ui_texts.h"
 #include "support/recording_message_sink.h"
 
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +17,6 @@ namespace {
 
 using live_test::DetectorOnLine;
 using live_test::kDetectorNumber;
-using live_test::ServeUntil;
 
 // Stands in for the main window: keeps what each hand-over showed.
 class RecordingDisplay final : public PollDisplay {
@@ -75,7 +72,7 @@ protected:
 
 TEST_F(PollThreadTest, InfoBlockOnceThenLevelReadingEveryTenthGoodCycle) {
     thread_.Start();
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 32; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 32; }));
     thread_.Stop();
 
     const auto requests = line_.Requests();
@@ -98,7 +95,7 @@ TEST_F(PollThreadTest, AlignmentModeAsksForTheLevelEveryCycleAndTheCountGoesOn) 
         if (refreshes == 20) UpdateDetector([](sim::Detector& d) { d.state.mode = 0; });
     };
     thread_.Start();
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 32; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 32; }));
     thread_.Stop();
 
     // Cycle 1 still goes by the record's mode 0; 2..21 by mode 1 (21 decodes
@@ -116,7 +113,7 @@ TEST_F(PollThreadTest, AFailedLevelReadingStillRestartsTheCount) {
         if (refreshes == 10) line_.InjectFault(kDetectorNumber, sim::Fault::BadCrc().Times(1));
     };
     thread_.Start();
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 21; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 21; }));
     thread_.Stop();
 
     std::vector<int> expected(22, 0);
@@ -135,7 +132,7 @@ TEST_F(PollThreadTest, HandsTheDecodedValuesOverAndKeepsThePreviousMode) {
         d.state.mode = 1;
     });
     thread_.Start();
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 2; }));
     thread_.Stop();
 
     const auto& first = display_.shown[0];
@@ -172,23 +169,13 @@ TEST_F(PollThreadTest, TheVariantSetsTheSupplyOffsetOnce) {
         TReqInfoThread thread(true, clock_);
         thread.SetDisplay(&display_);
         thread.Start();
-        ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 12; })) << c.name;
+        ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 12; })) << c.name;
         thread.Stop();
 
         EXPECT_EQ(SupplyOffset, c.offset) << c.name;
         EXPECT_EQ(ReadsOfBlock(2), 1) << c.name << ": never asked again";
         EXPECT_EQ(display_.NoLinks(), 0) << c.name << ": a failed info read is not reported";
     }
-}
-
-// Runs the application's event loop as the program does, until the
-// application is ended. False when the guard time-out had to end it.
-bool RunEventLoopUntilExit() {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(30'000);  // a bound for a hang, not for speed
-    return QCoreApplication::exec() == 0;
 }
 
 TEST_F(PollThreadTest, TheSixthFailureInARowEndsTheProgramFiveDoNot) {
@@ -237,7 +224,7 @@ TEST_F(PollThreadTest, ASilentLineEndsTheProgram) {
 TEST_F(PollThreadTest, StopWithAHandOverPendingCancelsItAndJoins) {
     thread_.Start();
     // No events served: the poll thread waits in its first hand-over.
-    ASSERT_TRUE(line_.WaitForRequests(2));
+    ASSERT_TRUE(line_.WaitForRequests(2, kHangBound));
     thread_.Stop();
     QCoreApplication::processEvents();
     EXPECT_TRUE(display_.shown.empty()) << "a cancelled hand-over never runs";
@@ -261,16 +248,16 @@ TEST_F(PollThreadTest, AResultOlderThanTheUsersWriteIsDropped) {
     std::size_t afterFirst = 0;
     display_.afterRefresh = [&](int) { afterFirst = line_.Requests().size(); };
     thread_.Start();
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 1; }));
     display_.afterRefresh = nullptr;
     // The next result waits in the hand-over while the user sets step 9.
-    ASSERT_TRUE(line_.WaitForRequests(afterFirst + 1));
+    ASSERT_TRUE(line_.WaitForRequests(afterFirst + 1, kHangBound));
     std::uint8_t out[6]{};
     const auto bytes = StateBlockWrite(41, 0, 0, 9, 0);
     ASSERT_EQ(device_.WriteBlock(kDetectorNumber, 3, bytes[0], bytes[1], 0, 0, out), 0);
     device_.ThresholdStep = 9;
 
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 2; }));
     thread_.Stop();
     for (std::size_t i = 1; i < display_.shown.size(); ++i) EXPECT_EQ(display_.shown[i].thresholdStep, 9) << i;
     EXPECT_EQ(device_.ThresholdStep, 9);
@@ -282,19 +269,19 @@ TEST_F(PollThreadTest, AResultForTheNumberNoLongerSelectedIsDropped) {
     std::size_t afterFirst = 0;
     display_.afterRefresh = [&](int) { afterFirst = line_.Requests().size(); };
     thread_.Start();
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 1; }));
     display_.afterRefresh = nullptr;
-    ASSERT_TRUE(line_.WaitForRequests(afterFirst + 1));
+    ASSERT_TRUE(line_.WaitForRequests(afterFirst + 1, kHangBound));
     device_.LogicalNumber = 7;
 
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 2; }));
     thread_.Stop();
     EXPECT_EQ(display_.shown[1].thresholdStep, 2) << "the result for number 5 never showed";
 }
 
 TEST_F(PollThreadTest, APausedLineIsLeftAlone) {
     thread_.Start();
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= 2; }));
     {
         LinePauseGuard pause(ReqSemaphore);
         // A result still waiting in the hand-over is served here.
@@ -303,11 +290,11 @@ TEST_F(PollThreadTest, APausedLineIsLeftAlone) {
         const int pauses = clock_.Pauses();
         // Held off either way: pausing before a cycle, or waiting for the line
         // in a cycle it began just before the pause.
-        ASSERT_TRUE(ServeUntil([&] { return clock_.Pauses() >= pauses + 5 || ReqSemaphore.Waiters() > 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return clock_.Pauses() >= pauses + 5 || ReqSemaphore.Waiters() > 0; }));
         EXPECT_EQ(line_.Requests().size(), requests);
     }
     const int refreshes = display_.Refreshes();
-    ASSERT_TRUE(ServeUntil([&] { return display_.Refreshes() >= refreshes + 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return display_.Refreshes() >= refreshes + 2; }));
     thread_.Stop();
 }
 

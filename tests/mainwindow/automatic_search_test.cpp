@@ -6,7 +6,9 @@
 #include "mainwindow/program_pictures.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/picture_files.h"
+#include "support/wait_until.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -271,7 +273,7 @@ TEST_F(StartupTest, ClosingTheWindowDuringTheSearchEndsItCleanly) {
     TfrmMain& form = StartForAutomaticSearch();
 
     form.TimerSearchTimer();  // the event loop runs the turns from here
-    ASSERT_TRUE(SpinUntil([] { return FoundCount == 1; }));
+    ASSERT_TRUE(WaitUntil([] { return FoundCount == 1; }));
     form.close();
     const std::size_t sent = line.Requests().size();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -5,6 +5,7 @@
 #include "liveview/speed_range_text.h"
 #include "platform/widgets/control.h"
 #include "support/mouse_input.h"
+#include "support/wait_until.h"
 #include "wizard/wizard_state.h"
 
 #include <ostream>
@@ -181,7 +182,7 @@ TEST_F(SelectionTest, TheSliderFollowsItsGaugeWithoutWaitingForAPoll) {
     ASSERT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13);
 
     form->showMaximized();
-    ASSERT_TRUE(SpinUntil([] { return WindowMaximized; }));
+    ASSERT_TRUE(WaitUntil([] { return WindowMaximized; }));
     EXPECT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13) << "maximized on the search screen";
 
     const int gaugeTopBefore = form->cZone1->y();
@@ -192,7 +193,7 @@ TEST_F(SelectionTest, TheSliderFollowsItsGaugeWithoutWaitingForAPoll) {
     EXPECT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13) << "on the main screen";
 
     form->showNormal();
-    ASSERT_TRUE(SpinUntil([] { return !WindowMaximized; }));
+    ASSERT_TRUE(WaitUntil([] { return !WindowMaximized; }));
     EXPECT_EQ(sliderBelowGaugeTop(), 6 * 22 + 13) << "restored";
 }
 
@@ -205,7 +206,7 @@ TEST_F(SelectionTest, TheWizardsSliderFollowsItsGaugeWithoutWaitingForAPoll) {
     Pick(1);
     form->RefreshView();
     form->showMaximized();
-    ASSERT_TRUE(SpinUntil([] { return WindowMaximized; }));
+    ASSERT_TRUE(WaitUntil([] { return WindowMaximized; }));
     const int gaugeTopBefore = form->cStepZone1->y();
 
     form->btSetupWizard2->setEnabled(true);

@@ -68,7 +68,7 @@ protected:
 TEST_P(DialogAtProgramEndThreadTest, OnlyTheUsersOkWritesTheChoice) {
     const DialogCase& c = GetParam();
     PollThread->Start();
-    ASSERT_TRUE(ServeUntil([&] { return StateReadSelectors().size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return StateReadSelectors().size() >= 2; }));
 
     // Plays the user while the dialog's own loop runs.
     QTimer user;
@@ -92,10 +92,7 @@ TEST_P(DialogAtProgramEndThreadTest, OnlyTheUsersOkWritesTheChoice) {
         // until the user ends it.
         QCoreApplication::exit(0);
     });
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(30'000);  // a bound for a hang, not for speed
-    ASSERT_EQ(QCoreApplication::exec(), 0) << c.name;
+    ASSERT_TRUE(RunEventLoopUntilExit()) << c.name;
     form_.close();
 
     if (c.end == DialogEnd::UserPressesOk) {

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/label.h"
 #include "support/mouse_input.h"
+#include "support/wait_until.h"
 
 #include <functional>
 #include <utility>
@@ -39,7 +40,6 @@ struct ScreenCase {
 class RunTimeTextsThreadTest : public StartupTest, public ::testing::WithParamInterface<ScreenCase> {
 public:
     using StartupTest::SearchToTheEnd;
-    using StartupTest::SpinUntil;
 
     TfrmMain& Form() { return *form; }
 
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                        t.SearchToTheEnd();
                        ClickOn(t.Form().btNext2);
                        t.Line().Update(3, [](sim::Detector& d) { d.state.mode = 1; });
-                       ASSERT_TRUE(RunTimeTextsThreadTest::SpinUntil([&t] { return t.Form().PanelUst->isVisible(); }));
+                       ASSERT_TRUE(WaitUntil([&t] { return t.Form().PanelUst->isVisible(); }));
                    },
                    [](TfrmMain& f) {
                        return ShownTexts{

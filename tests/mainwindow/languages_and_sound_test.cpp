@@ -12,6 +12,7 @@
 #include "support/list_choice.h"
 #include "support/mouse_input.h"
 #include "support/stand_ins.h"
+#include "support/wait_until.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -249,11 +250,11 @@ TEST_P(FirstLaunchToTheMainScreenThreadTest, ChoosesTheLanguageSearchesOnceAndPo
     // The first-launch handler runs once more and turns the search timer on
     // again: the line stays with the poll thread at 19200 baud.
     const std::size_t searched = line.Requests().size();
-    ASSERT_TRUE(SpinUntil([&] { return line.Requests().size() > searched; }));
+    ASSERT_TRUE(WaitUntil([&] { return line.Requests().size() > searched; }));
     const std::size_t polledBefore = line.Requests().size();
     form.cbLanguageChange();
-    ASSERT_TRUE(SpinUntil([&] { return !form.TimerSearch->enabled(); }));
-    ASSERT_TRUE(SpinUntil([&] { return line.Requests().size() >= polledBefore + 6; }));
+    ASSERT_TRUE(WaitUntil([&] { return !form.TimerSearch->enabled(); }));
+    ASSERT_TRUE(WaitUntil([&] { return line.Requests().size() >= polledBefore + 6; }));
     const std::vector<sim::LoggedRequest> log = line.Requests();
     for (std::size_t i = polledBefore; i < log.size(); ++i) {
         EXPECT_EQ(log[i].lineBaud, 19200) << Word(log[i].request);
@@ -430,11 +431,11 @@ TEST_F(LanguagesAndSoundThreadTest, WithTheSoundOnTheAlarmOfThePolledDetectorIsH
     ClickOn(form.btNext2);
 
     line.Update(4, [](sim::Detector& d) { d.state.alarm = true; });
-    ASSERT_TRUE(SpinUntil([&] { return form.lbState->caption() == UiTexts()[UiText::txtAlarm]; }));
+    ASSERT_TRUE(WaitUntil([&] { return form.lbState->caption() == UiTexts()[UiText::txtAlarm]; }));
     EXPECT_TRUE(sound.played.isEmpty());
 
     ClickOn(form.sbtSound);
-    ASSERT_TRUE(SpinUntil([&] { return !sound.played.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !sound.played.isEmpty(); }));
     EXPECT_EQ(sound.played.first(), QStringLiteral("Alarm1.wav"));
 }
 

@@ -7,8 +7,9 @@
 #include "mainwindow/number_texts.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
+#include "support/hang_bound.h"
 #include "support/mouse_input.h"
-#include "support/serve_until.h"
+#include "support/wait_until.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <thread>
 
 namespace vellora::change_test {
 namespace {
@@ -279,7 +279,7 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollFallsInsideTheChange) {
     line.InjectFault(frame::kBroadcastNumber, sim::Fault::Garbage());
     PollThread->Start();
     // A few cycles under way, so that one is due while the change runs.
-    ASSERT_TRUE(ServeUntil([this] { return line.Requests().size() >= 4; }));
+    ASSERT_TRUE(WaitUntil([this] { return line.Requests().size() >= 4; }));
     ChooseNumber(0);
     form->btChangeAddrClick();
     ASSERT_EQ(device->LogicalNumber, 0);
@@ -294,7 +294,7 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollFallsInsideTheChange) {
         });
     };
     // Polling goes on.
-    ASSERT_TRUE(ServeUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         const auto log = line.Requests();
         const auto broadcast = broadcastIn(log);
         return broadcast != log.end() && log.end() - broadcast > 2;
@@ -322,10 +322,9 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
     {
         const LineLockGuard mainExchange(ReqSemaphore);
         PollThread->Start();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (ReqSemaphore.Waiters() == 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-        }
+        // Nothing served meanwhile: an event that took the line would wait
+        // for this thread.
+        WaitUntil([] { return ReqSemaphore.Waiters() > 0; }, WhileWaiting::ServeNothing);
         ASSERT_EQ(ReqSemaphore.Waiters(), 1u) << "the poll thread waits for the line";
     }
     pollingPaused.emplace(ReqSemaphore);
@@ -341,7 +340,7 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
         return change == log.end() ? std::vector<sim::LoggedRequest>{}
                                    : std::vector<sim::LoggedRequest>(change + 1, log.end());
     };
-    ASSERT_TRUE(ServeUntil([&] { return readsAfterTheChange().size() >= 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return readsAfterTheChange().size() >= 3; }));
     const auto after = readsAfterTheChange();
     ASSERT_GE(after.size(), 3u);
     for (const auto& entry : after) {
@@ -358,7 +357,7 @@ TEST_F(LogicalNumberChangeThreadTest, PollingFollowsADetectorWhoseReplyToItsNewN
     line.AnswerVacantNumbers(0);
     line.InjectFault(kNumber, sim::Fault::BadCrc().OnlyFor(frame::kSetDeviceParam).Times(1));
     PollThread->Start();
-    ASSERT_TRUE(line.WaitForRequests(2));
+    ASSERT_TRUE(line.WaitForRequests(2, kHangBound));
     ChooseNumber(12);
     test::ClickOn(form->btChangeAddr);
     ASSERT_EQ(device->LogicalNumber, 12);
@@ -376,7 +375,7 @@ TEST_F(LogicalNumberChangeThreadTest, PollingFollowsADetectorWhoseReplyToItsNewN
     };
     // As many polls as would end the program were they all to fail.
     const std::size_t enough = TReqInfoThread::kFailuresTolerated + 1;
-    ASSERT_TRUE(ServeUntil([&] { return pollsAfterTheChange().size() >= enough; }));
+    ASSERT_TRUE(WaitUntil([&] { return pollsAfterTheChange().size() >= enough; }));
     PollThread->Stop();
     const auto polls = pollsAfterTheChange();
     ASSERT_GE(polls.size(), enough);

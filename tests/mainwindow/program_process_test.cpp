@@ -8,6 +8,7 @@
 // to polling. The crossing of our own threads is the ThreadTests' subject.
 
 #include "sim/sim_com_dir.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -36,9 +36,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Wall = std::chrono::steady_clock;
-
-// Start-up under ThreadSanitizer on a loaded machine takes its time.
-constexpr auto kPatience = 60s;
 
 // A folder of its own holding the settings file, gone with the object.
 class ProgramFolder {
@@ -117,19 +114,13 @@ public:
     }
 
     // The wait status once the program has ended, nothing when it still runs
-    // after `limit`.
-    std::optional<int> WaitForEnd(std::chrono::milliseconds limit) {
-        const auto deadline = Wall::now() + limit;
-        while (!status_) {
+    // after the bound for a hang.
+    std::optional<int> WaitForEnd() {
+        WaitUntil([this] {
             int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                status_ = status;
-            } else if (Wall::now() > deadline) {
-                break;
-            } else {
-                std::this_thread::sleep_for(5ms);
-            }
-        }
+            if (!status_ && ::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+            return status_.has_value();
+        });
         return status_;
     }
 
@@ -139,16 +130,6 @@ private:
     pid_t pid_ = -1;
     std::optional<int> status_;
 };
-
-template <class Condition>
-bool WaitUntil(Condition&& condition) {
-    const auto deadline = Wall::now() + kPatience;
-    while (!condition()) {
-        if (Wall::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
 
 std::size_t StateReadsOf(const sim::SimLine& line) {
     std::size_t reads = 0;
@@ -207,7 +188,7 @@ TEST(ProgramEnd, AnEndSignalWhilePollingStopsThePollAndReleasesThePort) {
 
         const auto sent = Wall::now();
         program.Send(c.signal);
-        const std::optional<int> status = program.WaitForEnd(kPatience);
+        const std::optional<int> status = program.WaitForEnd();
         const auto took = Wall::now() - sent;
 
         ASSERT_TRUE(status) << "the program did not end";
@@ -223,6 +204,16 @@ TEST(ProgramEnd, AnEndSignalWhilePollingStopsThePollAndReleasesThePort) {
 // runs: a signal while the box shows still ends the program, instead of the
 // loop starting after the box and running on. Qt's own painting log tells when
 // the box has been drawn on the screen, from the box's own loop.
+//
+// That log (the category qt.widgets.painting) is Qt's internal one, and its
+// wording is no promise of Qt's: the test depends on it as written by the Qt
+// the README installs, Debian's Qt 6.4 packages (tools/install-deps.sh). It
+// looks for a line holding "Flushing " and, later on the same line,
+// name="frmSearch") -- the end of Qt's debug form of the box's window, which
+// names the widget by its object name. A line as that Qt writes it:
+//   qt.widgets.painting: Flushing QRegion(0,0 1016x565) of vellora::TfrmSearch(0x55d5889e1bd0, name="frmSearch")
+// Should another Qt word it otherwise, the wait runs out although the box
+// shows; the failure message shows how the log reads now.
 TEST(ProgramEnd, AnEndSignalWhileTheStartUpBoxShowsEndsTheProgram) {
     sim::SimComDir dir;
     for (int silent = 1; silent <= 4; ++silent) dir.AddLine(silent);
@@ -242,7 +233,7 @@ TEST(ProgramEnd, AnEndSignalWhileTheStartUpBoxShowsEndsTheProgram) {
     ASSERT_TRUE(program.Catches(SIGTERM));
 
     program.Send(SIGTERM);
-    const std::optional<int> status = program.WaitForEnd(kPatience);
+    const std::optional<int> status = program.WaitForEnd();
 
     ASSERT_TRUE(status) << "the program did not end";
     EXPECT_TRUE(EndedNormally(*status)) << "wait status " << *status;
@@ -266,7 +257,7 @@ TEST(ProgramEnvironment, ShowsNoUpdatePasswordWhileTheProgramRuns) {
     EXPECT_NE(shown.find("PATH="), std::string::npos) << "the environment was read";
     EXPECT_EQ(shown.find(password), std::string::npos);
     program.Send(SIGTERM);
-    EXPECT_TRUE(program.WaitForEnd(kPatience));
+    EXPECT_TRUE(program.WaitForEnd());
 }
 
 }  // namespace

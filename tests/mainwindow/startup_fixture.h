@@ -26,13 +26,10 @@
 #include "support/recording_message_sink.h"
 #include "wizard/wizard_state.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,18 +141,6 @@ protected:
         while (search->Turn()) {
         }
         return *search;
-    }
-
-    // Runs the event loop until the condition holds; false after 20 s, a
-    // bound for a hang, not for speed.
-    static bool SpinUntil(const std::function<bool()>& condition) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > 20'000) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
     }
 
     QTemporaryDir folder_;

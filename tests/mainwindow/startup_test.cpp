@@ -5,6 +5,7 @@
 #include "platform/widgets/control.h"
 #include "support/key_input.h"
 #include "support/mouse_input.h"
+#include "support/wait_until.h"
 
 #include <QRadioButton>
 
@@ -218,11 +219,11 @@ TEST_F(StartupTest, ResizingFollowsTheMaximizedStateAndAsksToPlaceTheSliders) {
     SliderDrawn = true;
 
     form.showMaximized();
-    ASSERT_TRUE(SpinUntil([&] { return WindowMaximized; }));
+    ASSERT_TRUE(WaitUntil([&] { return WindowMaximized; }));
     EXPECT_FALSE(SliderDrawn);
 
     form.showNormal();
-    EXPECT_TRUE(SpinUntil([&] { return !WindowMaximized; }));
+    EXPECT_TRUE(WaitUntil([&] { return !WindowMaximized; }));
 }
 
 // A folder made on another system (an unpacked archive, a stick) may carry a

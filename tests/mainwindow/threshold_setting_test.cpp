@@ -5,13 +5,10 @@
 #include "liveview/live_view_state.h"
 #include "liveview/sensitivity_display.h"
 #include "platform/widgets/docking.h"
-
-#include <QCoreApplication>
+#include "support/hang_bound.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace vellora::change_test {
 namespace {
@@ -210,18 +207,13 @@ TEST_F(ThresholdSettingThreadTest, APollReadBeforeTheWriteDoesNotPlaceTheSlider)
     PollThread->Start();
     // The first cycle: its info and state reads are on the line, and its
     // result waits for the main thread.
-    ASSERT_TRUE(line.WaitForRequests(2));
+    ASSERT_TRUE(line.WaitForRequests(2, kHangBound));
 
     DropSliderAt(22 * 12 + 5);
     emit form->Timer_EditTres->timeout();
     ASSERT_EQ(device->ThresholdStep, 12);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!SliderDrawn && std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(SliderDrawn);
+    ASSERT_TRUE(WaitUntil([] { return SliderDrawn; }));
     EXPECT_EQ(device->ThresholdStep, 12);
     EXPECT_EQ(form->imSlider->y(), SliderTop(12, form->cZone1->y(), form->cZone1->height(), form->imSlider->height()));
 }

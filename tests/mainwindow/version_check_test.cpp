@@ -5,17 +5,19 @@
 #include "platform/fetcher.h"
 #include "platform/widgets/control.h"
 #include "support/ftp_test_server.h"
+#include "support/hang_bound.h"
 #include "support/loopback_proxy.h"
 #include "support/mouse_input.h"
 #include "support/recording_link_opener.h"
 #include "support/scoped_environment.h"
 #include "support/stand_ins.h"
+#include "support/wait_until.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpServer>
-#include <QThread>
-#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
@@ -70,7 +72,7 @@ protected:
     TfrmMain& StartAndAwaitTheCheck() {
         PutSettings(kManualSearchInEnglish);
         Start();
-        EXPECT_TRUE(SpinUntil([] { return !VersionCheckPending(); })) << "the check never showed a result";
+        EXPECT_TRUE(WaitUntil([] { return !VersionCheckPending(); })) << "the check never showed a result";
         return *form;
     }
 
@@ -324,7 +326,7 @@ TEST_F(VersionFetchThreadTest, TheWindowIsReadyBeforeTheFetchEnds) {
     EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
     EXPECT_EQ(NewVersionAvailable, 0);
     EXPECT_TRUE(IsVisibleFlag(form.Image2));  // the steps after the check ran
-    ASSERT_TRUE(SpinUntil([&] { return fetcher.Requests() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return fetcher.Requests() == 1; }));
     const FtpFetchRequest& request = fetcher.requests.front();
     EXPECT_EQ(request.host, "updates.example.org");
     EXPECT_EQ(request.port, 2121);
@@ -337,7 +339,7 @@ TEST_F(VersionFetchThreadTest, TheWindowIsReadyBeforeTheFetchEnds) {
 
     fetcher.Release(VersionFile("2.5"));
 
-    EXPECT_TRUE(SpinUntil([] { return !VersionCheckPending(); }));
+    EXPECT_TRUE(WaitUntil([] { return !VersionCheckPending(); }));
     EXPECT_EQ(Panel4(), UiTexts()[UiText::txtNewVersion]);
     EXPECT_EQ(NewVersionAvailable, 1);
     EXPECT_EQ(Copy(), VersionFile("2.5"));
@@ -351,7 +353,7 @@ TEST_F(VersionFetchThreadTest, ClosingTheWindowDuringAFetchEndsItAndShowsNothing
     PutSettings(kManualSearchInEnglish);
     TfrmMain& form = Start();
     form.show();
-    ASSERT_TRUE(silent.waitForNewConnection(20'000)) << "the fetch never connected";
+    ASSERT_TRUE(silent.waitForNewConnection(kHangBoundMs)) << "the fetch never connected";
     ASSERT_TRUE(VersionCheckPending());
 
     // Not the ten seconds the server is given to greet.
@@ -372,7 +374,7 @@ TEST_F(VersionFetchThreadTest, ShutDownCancelsAFetchStillRunning) {
     environment.Set(kUpdateHostVariable, QStringLiteral("updates.example.org"));
     PutSettings(kManualSearchInEnglish);
     Start();
-    ASSERT_TRUE(SpinUntil([&] { return fetcher.Requests() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return fetcher.Requests() == 1; }));
 
     ShutDown();
 
@@ -398,7 +400,7 @@ TEST_F(VersionFetchThreadTest, TheCopysAnswerShowsAtOnceAndTheFetchedOneWhenItCo
 
     fetcher.Release(VersionFile("2.4"));
 
-    ASSERT_TRUE(SpinUntil([] { return !VersionCheckPending(); }));
+    ASSERT_TRUE(WaitUntil([] { return !VersionCheckPending(); }));
     EXPECT_EQ(Panel4(), UiTexts()[UiText::txtLatestVersion]);
     EXPECT_EQ(NewVersionAvailable, 0);
     EXPECT_NE(form.StatusBar1->cursor().shape(), Qt::PointingHandCursor);
@@ -539,7 +541,7 @@ TEST_F(VersionFetchThreadTest, ThePasswordLeavesTheEnvironmentAtTheStart) {
     EXPECT_FALSE(qEnvironmentVariableIsSet(kUpdatePasswordVariable));
     QProcess started;
     started.start(QStringLiteral("/usr/bin/env"), {});
-    ASSERT_TRUE(started.waitForFinished(10'000));
+    ASSERT_TRUE(started.waitForFinished(kHangBoundMs));
     const QByteArray inherited = started.readAllStandardOutput();
     EXPECT_TRUE(inherited.contains(kUpdateHostVariable)) << "a started program sees the rest of the environment";
     EXPECT_FALSE(inherited.contains(password));
@@ -612,12 +614,10 @@ TEST_F(DownloadLinkTest, AClickOpensTheDownloadPageAndEndsTheProgramWithoutTheCl
     form.show();
     // A short end, so that the test need not wait the three seconds.
     form.TimerUpgrade->setInterval(5);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
 
     test::ClickOn(form.StatusBar1);
-    const int exitCode = QCoreApplication::exec();
 
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(RunEventLoopUntilExit());
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl(QString::fromLatin1(kDownloadPage)));
     // The close handler would have closed the window and let go of the poll thread.
@@ -631,9 +631,7 @@ TEST_F(DownloadLinkTest, ASecondClickOpensThePageAgainWithoutPuttingOffTheEnd) {
     form.TimerUpgrade->setInterval(20);
     test::ClickOn(form.StatusBar1);
     // The end falls due; the event loop does not run meanwhile.
-    QElapsedTimer waited;
-    waited.start();
-    while (form.TimerUpgrade->remainingMs() > 0 && waited.elapsed() < 20'000) QThread::msleep(1);
+    WaitUntil([&] { return form.TimerUpgrade->remainingMs() <= 0; }, WhileWaiting::ServeNothing);
     ASSERT_EQ(form.TimerUpgrade->remainingMs(), 0);
 
     test::ClickOn(form.StatusBar1);

@@ -1,5 +1,6 @@
 #include "platform/fetcher.h"
 #include "support/ftp_test_server.h"
+#include "support/hang_bound.h"
 #include "support/loopback_proxy.h"
 
 #include <QElapsedTimer>
@@ -179,7 +180,7 @@ TEST(FtpFetchThreadTest, ACancelEndsAFetchThatWaitsForTheServerPromptly) {
         done = true;
     });
     // Connected: from here on the fetch waits for the greeting.
-    const bool connected = silent.waitForNewConnection(20'000);
+    const bool connected = silent.waitForNewConnection(kHangBoundMs);
     EXPECT_TRUE(connected) << "the fetch never connected";
     EXPECT_FALSE(done.load());
 

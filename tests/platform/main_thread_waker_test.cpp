@@ -1,6 +1,7 @@
 #include "platform/main_thread_waker.h"
 
-#include "support/serve_until.h"
+#include "support/hang_bound.h"
+#include "support/wait_until.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -36,7 +37,7 @@ TEST(MainThreadWakerThreadTest, WorkFromOtherThreadsRunsOnTheMainThreadInTheOrde
     worker.join();
     EXPECT_TRUE(ran.empty()) << "posting waits for nothing, and nothing runs before the event loop";
 
-    EXPECT_TRUE(ServeUntil([&] { return ran.size() == 3; }));
+    EXPECT_TRUE(WaitUntil([&] { return ran.size() == 3; }));
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"}));
     EXPECT_TRUE(allOnMain);
     EXPECT_FALSE(workerIsMain);
@@ -61,7 +62,7 @@ TEST(MainThreadWakerThreadTest, WorkRunningAModalLoopLetsTheWorkBehindItRun) {
                 if (laterRan) modal.quit();
             });
             poll.start(1);
-            QTimer::singleShot(5000, &modal, &QEventLoop::quit);
+            QTimer::singleShot(kHangBound, &modal, &QEventLoop::quit);
             if (!postedBeforeTheLoop) postLater();
             modal.exec();
             ranInsideTheLoop = laterRan;
@@ -69,7 +70,7 @@ TEST(MainThreadWakerThreadTest, WorkRunningAModalLoopLetsTheWorkBehindItRun) {
         });
         if (postedBeforeTheLoop) postLater();
 
-        EXPECT_TRUE(ServeUntil([&] { return loopEnded; }));
+        EXPECT_TRUE(WaitUntil([&] { return loopEnded; }));
         EXPECT_TRUE(ranInsideTheLoop);
     }
 }
@@ -102,7 +103,7 @@ TEST(MainThreadWakerThreadTest, AnEndSignalRunsTheEndOnTheMainThreadFromItsEvent
         // program's own test sends them from outside.
         ::kill(::getpid(), signal);
         EXPECT_EQ(ends, 0) << "the handler only wakes the main thread";
-        EXPECT_TRUE(ServeUntil([&] { return ends > 0; }));
+        EXPECT_TRUE(WaitUntil([&] { return ends > 0; }));
         QCoreApplication::processEvents();
         EXPECT_EQ(ends, 1);
     }
@@ -123,12 +124,12 @@ TEST(MainThreadWakerThreadTest, AnEndSignalIsServedInsideAModalLoop) {
         QEventLoop modal;
         running = &modal;
         QTimer::singleShot(0, &modal, [] { ::raise(SIGTERM); });
-        QTimer::singleShot(5000, &modal, &QEventLoop::quit);
+        QTimer::singleShot(kHangBound, &modal, &QEventLoop::quit);
         modal.exec();
         running = nullptr;
         loopEnded = true;
     });
-    EXPECT_TRUE(ServeUntil([&] { return loopEnded; }));
+    EXPECT_TRUE(WaitUntil([&] { return loopEnded; }));
     EXPECT_TRUE(endedInsideTheLoop);
 }
 

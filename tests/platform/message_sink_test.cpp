@@ -1,7 +1,7 @@
 #include "platform/message_sink.h"
 
 #include "support/recording_message_sink.h"
-#include "support/serve_until.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -58,7 +58,7 @@ TEST(MessageSinkThreadTest, MessageFromAnotherThreadWaitsForTheMainThread) {
     worker.join();  // returns without a box having been shown
     EXPECT_TRUE(closer.Shown().isEmpty());
 
-    EXPECT_TRUE(ServeUntil([&] { return !closer.Shown().isEmpty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !closer.Shown().isEmpty(); }));
     EXPECT_EQ(closer.Shown(), QStringList{"from the worker"});
 }
 
@@ -73,7 +73,7 @@ TEST(MessageSinkThreadTest, AnExceptionEscapingOnAnotherThreadIsShownOnTheMainTh
     worker.join();
     EXPECT_TRUE(messages.Messages().isEmpty());
 
-    EXPECT_TRUE(ServeUntil([&] { return messages.Messages().size() == 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return messages.Messages().size() == 2; }));
     EXPECT_EQ(messages.Messages(), (QStringList{"reading out of range", ""}));
 }
 

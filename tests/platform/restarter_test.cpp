@@ -1,11 +1,10 @@
 #include "platform/restarter.h"
 #include "support/scoped_environment.h"
+#include "support/wait_until.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -33,9 +32,7 @@ TEST(StartDetached, TheNewProcessGetsTheHandedOnVariablesInTheSameFolder) {
     ASSERT_TRUE(StartDetached(script, handedOn));
 
     QFile written(folder.filePath("environment"));
-    QElapsedTimer waited;
-    waited.start();
-    while (!written.exists() && waited.elapsed() < 10'000) QThread::msleep(10);
+    WaitUntil([&] { return written.exists(); });
     QDir::setCurrent(previousFolder);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the program never ran";
     const QByteArrayList lines = written.readAll().split('\n');

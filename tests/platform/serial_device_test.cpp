@@ -12,6 +12,7 @@
 
 #include "platform/serial_device.h"
 #include "sim/pty.h"
+#include "support/hang_bound.h"
 
 namespace vellora {
 namespace {
@@ -38,7 +39,7 @@ struct Opened {
     void FromDetector(std::vector<std::uint8_t> bytes) {
         const std::size_t before = pty.SlaveInputQueued();
         ASSERT_EQ(::write(pty.MasterFd(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        ASSERT_TRUE(pty.AwaitSlaveInput(before + bytes.size()));
+        ASSERT_TRUE(pty.AwaitSlaveInput(before + bytes.size(), kHangBound));
     }
 };
 

@@ -111,17 +111,6 @@ void ProgramRun::Run(QDialog& dialog) {
     dialog.hide();
 }
 
-bool ProgramRun::ServeUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 10000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
-}
-
 void ProgramRun::Serve(int ms) {
     QElapsedTimer timer;
     timer.start();

@@ -71,9 +71,7 @@ public:
     int Language() const { return language_; }
 
     // Runs the main thread's events (the poll thread's hand-overs among them)
-    // until `done` holds; false after 10 s.
-    bool ServeUntil(const std::function<bool()>& done);
-    // Runs them for a while.
+    // for a while.
     void Serve(int ms);
 
     // The next modal dialog goes to `play`, which plays the user's part and

@@ -31,10 +31,8 @@ public:
     std::size_t SlaveInputQueued() const;
     // Wait until at least count bytes can be read on the slave or the master
     // side; false when the time-out came first.
-    bool AwaitSlaveInput(std::size_t count,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
-    bool AwaitMasterInput(std::size_t count,
-                          std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    bool AwaitSlaveInput(std::size_t count, std::chrono::milliseconds timeout) const;
+    bool AwaitMasterInput(std::size_t count, std::chrono::milliseconds timeout) const;
 
 private:
     int master_ = -1;

@@ -79,10 +79,8 @@ public:
     const RequestLog& Log() const { return log_; }
     RequestLog& Log() { return log_; }
     std::vector<LoggedRequest> Requests() const { return log_.Entries(); }
-    // Waits until count requests are logged; false when timeout came first
-    // (by default a bound for a hang, not for speed).
-    bool WaitForRequests(std::size_t count,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(20)) const {
+    // Waits until count requests are logged; false when timeout came first.
+    bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
         return log_.WaitFor(count, timeout);
     }
 

@@ -17,6 +17,7 @@
 #include "link/type_codes.h"
 #include "link/vlor_device.h"
 #include "sim/sim_com_dir.h"
+#include "support/hang_bound.h"
 
 extern char** environ;
 
@@ -59,7 +60,7 @@ TEST_F(SimLineThreadTest, DetectorsAnswerOnlyAtTheirOwnSpeed) {
     EXPECT_EQ(program.Identify(3), 0);
     EXPECT_EQ(program.out[1], 42);
 
-    ASSERT_TRUE(line.WaitForRequests(2));
+    ASSERT_TRUE(line.WaitForRequests(2, kHangBound));
     const auto log = line.Requests();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].lineBaud, 19200);
@@ -217,7 +218,7 @@ TEST_F(SimLineThreadTest, WaitingForRequestsNeedsNoSleep) {
     EXPECT_FALSE(line.WaitForRequests(1, 10ms));
     program.Open(line);
     std::thread other([&] { program.Identify(3); });
-    EXPECT_TRUE(line.WaitForRequests(1));
+    EXPECT_TRUE(line.WaitForRequests(1, kHangBound));
     other.join();
     line.Log().Clear();
     EXPECT_EQ(line.Log().Size(), 0u);
@@ -281,13 +282,13 @@ TEST(SimComDirTest, PublishesItselfWhileItLives) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-// Reads one line from a pipe, giving up after a while.
+// Reads one line from a pipe, or what of it came before the writer hung.
 std::string ReadLine(int fd) {
     std::string line;
     char c = 0;
     while (line.size() < 4096) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0 || ::read(fd, &c, 1) != 1 || c == '\n') break;
+        if (::poll(&p, 1, kHangBoundMs) <= 0 || ::read(fd, &c, 1) != 1 || c == '\n') break;
         line += c;
     }
     return line;

@@ -1,11 +1,12 @@
 #include "support/ftp_test_server.h"
 
+#include "support/hang_bound.h"
+#include "support/wait_until.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
-#include <QThread>
 
 namespace vellora::test {
 
@@ -13,7 +14,6 @@ namespace {
 
 // Debian's own interpreter, which sees the python3-pyftpdlib package.
 constexpr char kPython[] = "/usr/bin/python3";
-constexpr int kStartLimitMs = 15'000;
 
 QString AfterDownloadArgument(FtpTestServer::Options::AfterDownload after) {
     switch (after) {
@@ -22,6 +22,16 @@ QString AfterDownloadArgument(FtpTestServer::Options::AfterDownload after) {
     case FtpTestServer::Options::AfterDownload::Confirm: break;
     }
     return QStringLiteral("confirm");
+}
+
+// The port the server has announced on a line "port N" of its output; 0
+// before it has.
+std::uint16_t AnnouncedPort(const QByteArray& output) {
+    // Whole lines only: the server may be writing the last one.
+    for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
+        if (line.startsWith("port ")) return static_cast<std::uint16_t>(line.mid(5).trimmed().toUInt());
+    }
+    return 0;
 }
 
 }  // namespace
@@ -37,24 +47,18 @@ FtpTestServer::FtpTestServer(const Options& options) : options_(options) {
                     QStringLiteral("--user"), options.user, QStringLiteral("--password"), options.password,
                     QStringLiteral("--cut-after"), QString::number(options.cutAfterBytes),
                     QStringLiteral("--after-download"), AfterDownloadArgument(options.afterDownload)});
-    if (!process_.waitForStarted(kStartLimitMs)) {
+    if (!process_.waitForStarted(kHangBoundMs)) {
         failure_ = QStringLiteral("cannot start %1: %2").arg(QString::fromLatin1(kPython), process_.errorString());
         return;
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < kStartLimitMs) {
-        // Whole lines only: the server may be writing the last one.
-        const QByteArray output = Output();
-        for (const QByteArray& line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
-            if (line.startsWith("port ")) {
-                port_ = static_cast<std::uint16_t>(line.mid(5).trimmed().toUInt());
-                return;
-            }
-        }
-        if (process_.state() == QProcess::NotRunning) break;
-        QThread::msleep(20);
-    }
+    // The test's own events are left for the test to run.
+    WaitUntil(
+        [this] {
+            port_ = AnnouncedPort(Output());
+            return port_ != 0 || process_.state() == QProcess::NotRunning;
+        },
+        WhileWaiting::ServeNothing);
+    if (port_ != 0) return;
     QFile errors(log_.filePath(QStringLiteral("server.err")));
     failure_ = QStringLiteral("the FTP test server did not come up (is python3-pyftpdlib installed?) ");
     if (errors.open(QIODevice::ReadOnly)) failure_ += QString::fromLocal8Bit(errors.readAll());
@@ -63,7 +67,7 @@ FtpTestServer::FtpTestServer(const Options& options) : options_(options) {
 FtpTestServer::~FtpTestServer() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
-        process_.waitForFinished(5000);
+        process_.waitForFinished(kHangBoundMs);
     }
 }
 

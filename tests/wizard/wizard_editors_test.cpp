@@ -9,6 +9,7 @@
 #include "platform/widgets/timer.h"
 #include "support/key_input.h"
 #include "support/mouse_input.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,7 +83,7 @@ protected:
         FindDetectors({{1, 41}, {3, 42}, {9, 41}, {12, 41}}, keepPolling());
         EnterMainScreen();
         // A user sees the main screen before a click can reach its wizard button.
-        if (keepPolling()) ASSERT_TRUE(SpinUntil([] { return MainScreenRestored; }));
+        if (keepPolling()) ASSERT_TRUE(WaitUntil([] { return MainScreenRestored; }));
         form->show();
         QApplication::setActiveWindow(form.get());
         form->cbAddress->setFocus();
@@ -247,12 +248,12 @@ TEST_F(TypedNumberWhilePollingThreadTest, ATypoNeverPollsANumberNobodyAnswersAt)
     Key(Qt::Key_End);
     TypeText("1");
     const std::size_t typedAt = line->Requests().size();
-    ASSERT_TRUE(SpinUntil([&] { return line->Requests().size() >= typedAt + 3; })) << "polling goes on";
+    ASSERT_TRUE(WaitUntil([&] { return line->Requests().size() >= typedAt + 3; })) << "polling goes on";
     EXPECT_EQ(form->cbStepAddress->text(), QStringLiteral("31")) << "left as typed";
     Key(Qt::Key_Return);
     EXPECT_EQ(form->cbStepAddress->text(), ItemTextOf(3));
     const std::size_t doneAt = line->Requests().size();
-    ASSERT_TRUE(SpinUntil([&] { return line->Requests().size() >= doneAt + 3; })) << "polling goes on";
+    ASSERT_TRUE(WaitUntil([&] { return line->Requests().size() >= doneAt + 3; })) << "polling goes on";
     for (const auto& request : line->Requests()) EXPECT_EQ(request.request.Number(), 3);
     EXPECT_EQ(CurrentDevice->LogicalNumber, 3);
     EXPECT_TRUE(messages.Messages().isEmpty());

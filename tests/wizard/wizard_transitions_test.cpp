@@ -4,6 +4,7 @@
 #include "mainwindow/threshold_setting.h"
 #include "platform/message_sink.h"
 #include "support/mouse_input.h"
+#include "support/wait_until.h"
 
 #include <QRadioButton>
 
@@ -145,7 +146,7 @@ TEST_F(WizardThreadTest, FinishReturnsToTheMainScreenWithTheDetectorsValues) {
     EXPECT_EQ(detector.state.speedIndex, 2);
     EXPECT_EQ(detector.state.mode, 0);
     // The next refreshes draw the main screen's letter and speed from the detector.
-    ASSERT_TRUE(SpinUntil([this] { return LetterDrawn && SpeedDrawn; }));
+    ASSERT_TRUE(WaitUntil([this] { return LetterDrawn && SpeedDrawn; }));
     EXPECT_EQ(form->stLetter->caption(), QStringLiteral("6"));
     EXPECT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..1"));
 }
@@ -155,14 +156,14 @@ TEST_F(WizardThreadTest, FinishReturnsToTheMainScreenWithTheDetectorsValues) {
 TEST_F(WizardThreadTest, StepFourFromTheMainScreenBecomesTheAlignmentViewThatEndLeaves) {
     FindDetectors({{kNumber}}, /*keepPolling=*/true);
     EnterMainScreen();
-    ASSERT_TRUE(SpinUntil([] { return MainScreenRestored; }));
+    ASSERT_TRUE(WaitUntil([] { return MainScreenRestored; }));
     form->btSetupWizardClick();
     form->btNextStepClick();
     form->btNextStepClick();
     form->btNextStepClick();
     ASSERT_EQ(WizardStep, 4);
 
-    ASSERT_TRUE(SpinUntil([this] { return IsVisibleFlag(form->btEndSetting); }));
+    ASSERT_TRUE(WaitUntil([this] { return IsVisibleFlag(form->btEndSetting); }));
     EXPECT_FALSE(IsVisibleFlag(form->btBack));
     EXPECT_FALSE(IsVisibleFlag(form->btNextStep));
     EXPECT_EQ(ShownPages(), QStringList{"PanelUst"});
