@@ -11,8 +11,9 @@ namespace {
 // Every picture is named by the language it shows: on each screen of the
 // tour the program runs in the language of the tour, also on the screens
 // before the run-time change of language. Only the first launch's prompt
-// comes before any language is chosen.
-TEST(ScreenTour, EveryScreenShowsTheLanguageOfItsName) {
+// comes before any language is chosen. A thread test: the tour runs the whole
+// program, its poll thread included.
+TEST(ScreenTourThreadTest, EveryScreenShowsTheLanguageOfItsName) {
     QStringList offenders;
     for (const Branding* branding : {&VelloraBranding(), &TessaroBranding()}) {
         for (int language = 0; language < 5; ++language) {
