@@ -1,5 +1,6 @@
 #include "platform/skin/skin.h"
 #include "screens/screen_tour.h"
+#include "support/thread_suite_guard.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     // The program's own look: the skin decides the room a control leaves its text.
     vellora::ApplySkin(app);
     ::testing::InitGoogleTest(&argc, argv);
+    vellora::test::GuardThreadSuites();
     return RUN_ALL_TESTS();
 }

@@ -19,13 +19,14 @@ struct Case {
 std::string NameOf(const Case& c) { return std::string(kLanguageNames[c.language]) + "_" + c.state.name; }
 void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c); }
 
-class ScreenFit : public ::testing::TestWithParam<Case> {};
+// A thread test: the tour runs the whole program, its poll thread included.
+class ScreenFitThreadTest : public ::testing::TestWithParam<Case> {};
 
 // Every screen of the program, reached through its own handlers in both
 // brandings: no text is cut by its control or by what holds it, none runs
 // into a control beside it or wraps where it may not, and every threshold
 // slider shown tells the detector's step on its gauge.
-TEST_P(ScreenFit, EveryTextFitsOnEveryScreen) {
+TEST_P(ScreenFitThreadTest, EveryTextFitsOnEveryScreen) {
     const Case& c = GetParam();
     QStringList offenders;
     QStringList seen;
@@ -51,7 +52,7 @@ std::vector<Case> AllCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(AllCases()),
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFitThreadTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return NameOf(info.param); });
 
 }  // namespace

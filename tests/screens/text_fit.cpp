@@ -159,15 +159,6 @@ QString PathOf(const QWidget& control, const QWidget& window) {
     return path;
 }
 
-QString TextOf(const QWidget& control) {
-    if (const auto* label = qobject_cast<const Label*>(&control)) return label->caption();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
-    if (const auto* text = qobject_cast<const StaticText*>(&control)) return text->caption();
-    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return combo->currentText();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
-    return {};
-}
-
 void CheckStatusBar(const StatusBar& bar, const QString& path, QStringList& offenders) {
     const std::vector<QRect> places = bar.panelPlaces();
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -206,6 +197,15 @@ bool IsShown(const QWidget& control, const QWidget& window) {
 
 QString DescribeRect(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString TextOf(const QWidget& control) {
+    if (const auto* label = qobject_cast<const Label*>(&control)) return label->caption();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+    if (const auto* text = qobject_cast<const StaticText*>(&control)) return text->caption();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return combo->currentText();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
+    return {};
 }
 
 std::optional<QRect> TextRectOf(const QWidget& control) {

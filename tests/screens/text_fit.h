@@ -17,6 +17,10 @@ bool IsShown(const QWidget& control, const QWidget& window);
 // A control's place as the checks report it: "(x,y wxh)".
 QString DescribeRect(const QRect& r);
 
+// The text a control shows as it was set (a caption keeps its line breaks);
+// empty for a control that shows none.
+QString TextOf(const QWidget& control);
+
 // Where a control sets its text, in its own coordinates, by the measure it
 // lays the text out with (each line's advance, the line height of a caption,
 // the glyphs' height of a one-line control text); nothing for a control that
