@@ -37,16 +37,11 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The threaded tests again under ThreadSanitizer. Some of them start a helper
-# process (fork, then exec at once), which it must let through. Qt is not
-# built for it: Qt splits the painting of a large window among worker threads
-# of its own and hands the parts over in ways ThreadSanitizer cannot see, so
-# the C library calls made from Qt's code (copies, allocations) are left
-# unwatched. Every access of our own code is still watched.
+# process (fork, then exec at once), which it must let through.
 tsan: deps
 	@cmake -S . -B $(BUILD)-tsan -G Ninja -DVELLORA_TSAN=ON >/dev/null
 	@cmake --build $(BUILD)-tsan -j $(JOBS)
-	cd $(BUILD)-tsan && TSAN_OPTIONS=die_after_fork=0:ignore_noninstrumented_modules=1 \
-	  ctest --output-on-failure -j $(JOBS) -L threads
+	cd $(BUILD)-tsan && TSAN_OPTIONS=die_after_fork=0 ctest --output-on-failure -j $(JOBS) -L threads
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails the run.
