@@ -66,7 +66,11 @@ void Finish(TfrmMain& form) {
 
 }  // namespace
 
+// A number still being typed into step 1's list is judged before either
+// button acts: the click may be the one that brings the window back, and
+// that moves no focus away from the list.
 void TfrmMain::btNextStepClick() {
+    cbStepAddress->finishTyping();
     ShowLogicalNumberInStatusBar(*this);
     switch (WizardStep) {
     case 1:
@@ -108,6 +112,7 @@ void TfrmMain::btNextStepClick() {
 
 // Back is disabled at step 1.
 void TfrmMain::btBackClick() {
+    cbStepAddress->finishTyping();
     ShowLogicalNumberInStatusBar(*this);
     switch (WizardStep) {
     case 2:

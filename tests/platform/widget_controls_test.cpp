@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QImage>
@@ -114,14 +116,17 @@ TEST(ComboBoxControl, TypingIntoAnEditableOneIsAChange) {
 }
 
 // A box whose typed text counts once the typing is done, in an active window
-// beside a button that takes the focus on a click; "  3" is chosen.
+// beside a button that takes the focus on a click; "  3" is chosen among
+// "  1", "  3" and "  12". Its handler only notes the text and selects
+// nothing, so that nothing but the box itself keeps a change from counting
+// twice.
 class TypedWhenDone : public ::testing::Test {
 public:
     void SetUp() override {
         combo = new ComboBox(&window);
-        combo->addItems({QStringLiteral("  3"), QStringLiteral("  12")});
+        combo->addItems({QStringLiteral("  1"), QStringLiteral("  3"), QStringLiteral("  12")});
         combo->makeEditable(ComboBox::TypedText::WhenDone);
-        combo->setCurrentIndex(0);
+        combo->setCurrentIndex(1);
         button = new PushButton(&window);
         button->move(0, 40);
         QObject::connect(combo, &ComboBox::changed, [this] { changes << combo->text(); });
@@ -131,12 +136,26 @@ public:
         ASSERT_TRUE(combo->hasFocus());
     }
 
-    void Type(const char* keys) {
+    // Keys go where the keyboard's go: to the control with the focus.
+    static void Key(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        test::TypeKey(QApplication::focusWidget(), key, text, modifiers);
+    }
+    // One key a character.
+    static void Type(const char* keys) {
         for (const char* k = keys; *k != '\0'; ++k) {
-            const QString text(QChar::fromLatin1(*k));
-            test::TypeKey(QApplication::focusWidget(), static_cast<Qt::Key>(QChar::fromLatin1(*k).toUpper().unicode()),
-                          text);
+            const QChar ch = QChar::fromLatin1(*k);
+            Key(ch == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
         }
+    }
+    static void TypeOver(const char* keys) {
+        Key(Qt::Key_A, QString(), Qt::ControlModifier);
+        Type(keys);
+    }
+    // A click into the typing field after its text, where the typing goes on.
+    void ClickAfterTheText() {
+        QLineEdit* field = combo->lineEdit();
+        test::ClickOn(field, QPoint(field->width() - 2, field->height() / 2));
+        ASSERT_TRUE(combo->hasFocus());
     }
 
     QWidget window;
@@ -145,101 +164,174 @@ public:
     QStringList changes;  // the text each change saw
 };
 
-// Typing key by key is no change; its end is one, with the text as typed.
+// Typing key by key is no change; its end is one, with the text as typed,
+// also when the text is an item's.
 TEST_F(TypedWhenDone, TheTextCountsOnceWhenTheTypingIsDone) {
-    struct Case {
+    struct Ending {
         const char* name;
         std::function<void(TypedWhenDone&)> end;
-    } cases[] = {
-        {"Enter", [](TypedWhenDone& t) { test::TypeKey(t.combo, Qt::Key_Return); }},
-        {"Tab", [](TypedWhenDone& t) { test::TypeKey(t.combo, Qt::Key_Tab); }},
+    } endings[] = {
+        {"Enter", [](TypedWhenDone&) { Key(Qt::Key_Return); }},
+        {"Tab", [](TypedWhenDone&) { Key(Qt::Key_Tab); }},
+        {"Shift+Tab", [](TypedWhenDone&) { Key(Qt::Key_Backtab, QString(), Qt::ShiftModifier); }},
         {"a click on a button", [](TypedWhenDone& t) { ClickOn(t.button); }},
+        {"a control acting on the text", [](TypedWhenDone& t) { t.combo->finishTyping(); }},
         {"Enter, then the focus goes",
          [](TypedWhenDone& t) {
-             test::TypeKey(t.combo, Qt::Key_Return);
+             Key(Qt::Key_Return);
              ClickOn(t.button);
+             t.combo->finishTyping();
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        combo->setText(QStringLiteral("  3"));
-        combo->setFocus();
-        changes.clear();
-        test::TypeKey(combo, Qt::Key_A, QString(), Qt::ControlModifier);
-        Type("12");
-        EXPECT_EQ(changes, QStringList()) << "nothing while typing";
-        EXPECT_EQ(combo->text(), QStringLiteral("12"));
-        c.end(*this);
-        EXPECT_EQ(changes, QStringList{QStringLiteral("12")});
+    for (const char* typed : {"12", "  12"}) {
+        for (const Ending& e : endings) {
+            SCOPED_TRACE(std::string(e.name) + " after \"" + typed + "\"");
+            combo->setCurrentIndex(1);
+            combo->setFocus();
+            changes.clear();
+            TypeOver(typed);
+            EXPECT_EQ(changes, QStringList()) << "nothing while typing";
+            EXPECT_EQ(combo->text(), QString::fromLatin1(typed));
+            e.end(*this);
+            EXPECT_EQ(changes, QStringList{QString::fromLatin1(typed)});
+        }
     }
 }
 
 // Blanks typed first are not completed into an item: "  1" stays "  1".
 TEST_F(TypedWhenDone, TheTextStaysAsTyped) {
-    test::TypeKey(combo, Qt::Key_A, QString(), Qt::ControlModifier);
-    Type("  1");
+    TypeOver("  1");
     EXPECT_EQ(combo->text(), QStringLiteral("  1"));
-    test::TypeKey(combo, Qt::Key_Return);
+    Key(Qt::Key_Return);
     EXPECT_EQ(changes, QStringList{QStringLiteral("  1")});
 }
 
 // Nothing typed, nothing to count.
 TEST_F(TypedWhenDone, EnterOrLeavingWithoutTypingIsNoChange) {
-    test::TypeKey(combo, Qt::Key_Return);
+    Key(Qt::Key_Return);
     ClickOn(button);
+    combo->finishTyping();
     EXPECT_EQ(changes, QStringList());
 }
 
-// Another window, or the field's own edit menu, takes the focus only for a
-// while: the typing goes on when it comes back.
-TEST_F(TypedWhenDone, TheFocusLentForAWhileEndsNothing) {
-    Type("1");
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    ASSERT_FALSE(combo->hasFocus());
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(combo->hasFocus());
-    QMenu* menu = combo->lineEdit()->createStandardContextMenu();
-    menu->popup(combo->mapToGlobal(QPoint()));
-    menu->close();
-    delete menu;
-    EXPECT_EQ(changes, QStringList());
-    Type("2");
-    EXPECT_EQ(combo->text(), QStringLiteral("  312"));
-    test::TypeKey(combo, Qt::Key_Return);
-    EXPECT_EQ(changes, QStringList{QStringLiteral("  312")});
+// Only the user moving on inside the window ends the typing. A half-typed
+// "  1", which is an item's text on the way to "  12", stays as typed through
+// anything else, and nothing picks its item; the typing goes on after.
+TEST_F(TypedWhenDone, NothingButTheUsersMoveOnEndsTheTyping) {
+    struct Interruption {
+        const char* name;
+        std::function<void(TypedWhenDone&)> happen;
+    } interruptions[] = {
+        {"another window becomes active",
+         [](TypedWhenDone& t) {
+             QWidget other;
+             other.show();
+             QApplication::setActiveWindow(&other);
+             ASSERT_FALSE(t.combo->hasFocus());
+             QApplication::setActiveWindow(&t.window);
+         }},
+        {"the field's edit menu",
+         [](TypedWhenDone& t) {
+             std::unique_ptr<QMenu> menu(t.combo->lineEdit()->createStandardContextMenu());
+             menu->popup(t.combo->mapToGlobal(QPoint()));
+             menu->close();
+         }},
+        {"the window minimised and restored",
+         [](TypedWhenDone& t) {
+             t.window.showMinimized();
+             t.window.showNormal();
+             QApplication::setActiveWindow(&t.window);
+         }},
+        {"the program takes the focus away",
+         [](TypedWhenDone& t) {
+             t.combo->clearFocus();
+             t.ClickAfterTheText();
+         }},
+        {"the drop-down opened and closed with Escape",
+         [](TypedWhenDone& t) {
+             Key(Qt::Key_F4);
+             ASSERT_TRUE(t.combo->view()->isVisible());
+             Key(Qt::Key_Escape);
+             ASSERT_FALSE(t.combo->view()->isVisible());
+         }},
+    };
+    for (const Interruption& i : interruptions) {
+        SCOPED_TRACE(i.name);
+        combo->setCurrentIndex(1);
+        combo->setFocus();
+        changes.clear();
+        TypeOver("  1");
+        i.happen(*this);
+        EXPECT_EQ(changes, QStringList());
+        EXPECT_EQ(combo->text(), QStringLiteral("  1"));
+        EXPECT_EQ(combo->currentIndex(), 1) << "no item picked";
+        ASSERT_TRUE(combo->hasFocus());
+        Key(Qt::Key_End);
+        Type("2");
+        Key(Qt::Key_Return);
+        EXPECT_EQ(changes, QStringList{QStringLiteral("  12")});
+    }
 }
 
-// Typing not finished when the box is hidden, or when its drop-down opens,
-// counts for nothing: the box shows its choice again. A pick counts at once.
-TEST_F(TypedWhenDone, UnfinishedTypingGivesWayToTheChoice) {
-    Type("1");
-    combo->hide();
-    EXPECT_EQ(combo->text(), QStringLiteral("  3"));
-    combo->show();
-    combo->setFocus();
-    Type("1");
-    combo->showPopup();
-    EXPECT_EQ(combo->text(), QStringLiteral("  3"));
-    combo->hidePopup();
-    ClickOn(button);
-    EXPECT_EQ(changes, QStringList());
+// The program hiding the box (its page, its window closed) drops a half-typed
+// text: nothing counts, and the box shows its choice again.
+TEST_F(TypedWhenDone, TheProgramHidingTheBoxDropsTheTyping) {
+    for (QWidget* hidden : {static_cast<QWidget*>(combo), static_cast<QWidget*>(&window)}) {
+        SCOPED_TRACE(hidden == combo ? "the box hidden" : "the window closed");
+        TypeOver("  1");
+        hidden == combo ? combo->hide() : static_cast<void>(window.close());
+        EXPECT_EQ(combo->text(), QStringLiteral("  3"));
+        combo->show();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        combo->setFocus();
+        Key(Qt::Key_Return);
+        ClickOn(button);
+        EXPECT_EQ(changes, QStringList());
+    }
 
     // The program choosing an item ends the typing as well.
     combo->setFocus();
     Type("1");
-    combo->setCurrentIndex(1);
-    test::TypeKey(combo, Qt::Key_Return);
+    combo->setCurrentIndex(2);
+    Key(Qt::Key_Return);
     EXPECT_EQ(changes, QStringList());
+}
 
-    combo->setCurrentIndex(0);
-    Type("5");
-    test::TypeKey(combo, Qt::Key_Down);
-    EXPECT_EQ(changes, QStringList{QStringLiteral("  12")});
-    test::TypeKey(combo, Qt::Key_Return);
-    ClickOn(button);
-    EXPECT_EQ(changes.size(), 1);
+// A pick replaces the typing and counts at once, once: the box shows the item
+// picked, also when it is the chosen one or equals the text typed.
+TEST_F(TypedWhenDone, APickReplacesTheTypingAndCountsAtOnce) {
+    struct Pick {
+        const char* name;
+        const char* typed;
+        std::function<void()> pick;
+        const char* picked;
+    } picks[] = {
+        {"the next item with the Down key", "5", [] { Key(Qt::Key_Down); }, "  12"},
+        {"the item typed with the Down key", "  12", [] { Key(Qt::Key_Down); }, "  12"},
+        {"the chosen item in the drop-down",
+         "12",
+         [] {
+             Key(Qt::Key_F4);
+             Key(Qt::Key_Return);
+         },
+         "  3"},
+    };
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.name);
+        combo->setCurrentIndex(1);
+        combo->setFocus();
+        changes.clear();
+        TypeOver(p.typed);
+        p.pick();
+        EXPECT_EQ(changes, QStringList{QString::fromLatin1(p.picked)});
+        EXPECT_EQ(combo->text(), QString::fromLatin1(p.picked));
+        combo->setFocus();
+        Key(Qt::Key_Return);
+        ClickOn(button);
+        combo->finishTyping();
+        EXPECT_EQ(changes.size(), 1);
+    }
 }
 
 TEST(ComboBoxControl, ReportsTheCloseUpOfItsList) {

@@ -3,6 +3,7 @@
 #include "link/frames.h"
 #include "link/line_lock.h"
 #include "liveview/sensitivity_display.h"
+#include "mainwindow/dialogs/tfrm_about.h"
 #include "mainwindow/dialogs/tfrm_new_addr.h"
 #include "mainwindow/number_texts.h"
 #include "mainwindow/threshold_setting.h"
@@ -11,6 +12,7 @@
 #include "support/mouse_input.h"
 #include "support/wait_until.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -83,7 +85,9 @@ protected:
         FindDetectors({{1, 41}, {3, 42}, {9, 41}, {12, 41}}, keepPolling());
         EnterMainScreen();
         // A user sees the main screen before a click can reach its wizard button.
-        if (keepPolling()) ASSERT_TRUE(WaitUntil([] { return MainScreenRestored; }));
+        if (keepPolling()) {
+            ASSERT_TRUE(WaitUntil([] { return MainScreenRestored; }));
+        }
         form->show();
         QApplication::setActiveWindow(form.get());
         form->cbAddress->setFocus();
@@ -118,6 +122,28 @@ protected:
         } else {
             Key(Qt::Key_V, QString(), Qt::ControlModifier);
         }
+    }
+
+    // The detector chosen (3 when the text named none) is selected everywhere,
+    // and what steps 2 to 4 write goes to it. Exactly its Identify went out,
+    // or nothing when the text named none.
+    void ExpectSelected(std::optional<int> chosen) {
+        const int selected = chosen.value_or(3);
+        EXPECT_EQ(Words(line->Requests()), chosen ? std::vector<std::string>{"I" + std::to_string(selected)}
+                                                  : std::vector<std::string>{});
+        EXPECT_EQ(CurrentDevice->LogicalNumber, selected);
+        EXPECT_EQ(form->cbStepAddress->currentText(), ItemTextOf(selected));
+        EXPECT_EQ(form->cbStepAddress->currentIndex(), form->cbStepAddress->findText(ItemTextOf(selected)));
+        EXPECT_EQ(form->cbAddress->currentText(), ItemTextOf(selected));
+        EXPECT_EQ(form->stAddr->caption(), QString::number(selected));
+        EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number %1").arg(selected));
+        EXPECT_EQ(form->StatusBar1->panelText(0), QString::fromLatin1(chosen ? "Vellora M50" : "Vellora M100"));
+        EXPECT_TRUE(messages.Messages().isEmpty());
+
+        while (WizardStep < 4) test::ClickOn(form->btNextStep);
+        const auto writes = Writes();
+        ASSERT_FALSE(writes.empty());
+        for (const auto& write : writes) EXPECT_EQ(write.request.Number(), selected);
     }
 };
 
@@ -178,23 +204,7 @@ TEST_P(TypedNumberCaseThreadTest, OnlyAFoundDetectorsNumberIsTakenOnceTheTypingI
             ASSERT_FALSE(form->cbStepAddress->hasFocus());
             break;
     }
-    const int selected = c.chosen.value_or(3);
-    EXPECT_EQ(Words(line->Requests()), c.chosen ? std::vector<std::string>{"I" + std::to_string(selected)}
-                                                : std::vector<std::string>{});
-    EXPECT_EQ(CurrentDevice->LogicalNumber, selected);
-    EXPECT_EQ(form->cbStepAddress->currentText(), ItemTextOf(selected));
-    EXPECT_EQ(form->cbStepAddress->currentIndex(), form->cbStepAddress->findText(ItemTextOf(selected)));
-    EXPECT_EQ(form->cbAddress->currentText(), ItemTextOf(selected));
-    EXPECT_EQ(form->stAddr->caption(), QString::number(selected));
-    EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number %1").arg(selected));
-    EXPECT_EQ(form->StatusBar1->panelText(0), QString::fromLatin1(c.chosen ? "Vellora M50" : "Vellora M100"));
-    EXPECT_TRUE(messages.Messages().isEmpty());
-
-    // Steps 2 to 4: what the wizard writes goes to the detector shown.
-    while (WizardStep < 4) test::ClickOn(form->btNextStep);
-    const auto writes = Writes();
-    ASSERT_FALSE(writes.empty());
-    for (const auto& write : writes) EXPECT_EQ(write.request.Number(), selected);
+    ExpectSelected(c.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,6 +246,149 @@ TEST_F(TypedNumberThreadTest, TheShownNumberCanBeEditedKeyByKey) {
     EXPECT_EQ(Words(line->Requests()), std::vector<std::string>{"I12"});
     EXPECT_EQ(CurrentDevice->LogicalNumber, 12);
 }
+
+// What may come between the typing and its end. Only the user's own moves
+// inside the window end it; through anything else the text stays as typed,
+// nothing is sent (not even to 1, an item's number on the way to 12), and
+// the typing goes on when the user is back.
+enum class Interruption {
+    AnotherWindow,        // another program's window is active from then on
+    AboutBox,             // the About box opened by its button and closed by OK
+    AnotherWindowAndBack, // another window active for a while
+    MinimisedAndRestored,
+    Resized,              // resized, maximised and restored: the focus is taken away
+    DropDownClosed,       // the drop-down opened and closed with Escape: the focus is taken away
+};
+enum class Resumption { Nothing, ClickAfterTheText };
+enum class Finish { Enter, NextClicked };
+
+struct InterruptedTyping {
+    const char* name;
+    const char* shown;  // the item chosen in the list before the typing, or nullptr to type over the text
+    const char* typed;
+    Interruption interruption;
+    Resumption resumption;
+    const char* typedAfter;
+    Finish finish;
+    std::optional<int> chosen;
+};
+
+void PrintTo(const InterruptedTyping& c, std::ostream* os) { *os << c.name; }
+
+class InterruptedTypingThreadTest : public TypedNumberThreadTest,
+                                    public ::testing::WithParamInterface<InterruptedTyping> {
+protected:
+    void Interrupt(Interruption interruption) {
+        switch (interruption) {
+            case Interruption::AnotherWindow:
+                otherWindow.show();
+                QApplication::setActiveWindow(&otherWindow);
+                break;
+            case Interruption::AboutBox:
+                dialogs.play = [](QDialog& box) {
+                    box.show();
+                    QApplication::setActiveWindow(&box);
+                    test::ClickOn(dynamic_cast<TfrmAbout&>(box).btAboutOK);
+                };
+                test::ClickOn(form->sbtAboutProgramm);
+                ASSERT_EQ(dialogs.shown, 1);
+                break;
+            case Interruption::AnotherWindowAndBack:
+                otherWindow.show();
+                QApplication::setActiveWindow(&otherWindow);
+                ASSERT_FALSE(form->cbStepAddress->hasFocus());
+                QApplication::setActiveWindow(form.get());
+                ASSERT_TRUE(form->cbStepAddress->hasFocus());
+                break;
+            case Interruption::MinimisedAndRestored:
+                form->showMinimized();
+                QApplication::setActiveWindow(&otherWindow);
+                form->showNormal();
+                QApplication::setActiveWindow(form.get());
+                ASSERT_TRUE(form->cbStepAddress->hasFocus());
+                break;
+            case Interruption::Resized:
+                form->resize(form->width() + 40, form->height() + 30);
+                form->showMaximized();
+                form->showNormal();
+                ASSERT_FALSE(form->cbStepAddress->hasFocus());
+                break;
+            case Interruption::DropDownClosed:
+                Key(Qt::Key_F4);
+                ASSERT_TRUE(form->cbStepAddress->view()->isVisible());
+                Key(Qt::Key_Escape);
+                ASSERT_FALSE(form->cbStepAddress->view()->isVisible());
+                ASSERT_FALSE(form->cbStepAddress->hasFocus());
+                break;
+        }
+    }
+
+    QWidget otherWindow;
+};
+
+TEST_P(InterruptedTypingThreadTest, OnlyTheUsersOwnMovesEndTheTyping) {
+    const InterruptedTyping& c = GetParam();
+    QString typed = QString::fromLatin1(c.typed);
+    if (c.shown != nullptr) {
+        form->cbStepAddress->setCurrentIndex(form->cbStepAddress->findText(QString::fromLatin1(c.shown)));
+        Key(Qt::Key_End);
+        Key(Qt::Key_Backspace);
+        typed = QString::fromLatin1(c.shown).chopped(1) + typed;
+    } else {
+        Key(Qt::Key_A, QString(), Qt::ControlModifier);
+    }
+    TypeText(c.typed);
+    ASSERT_EQ(form->cbStepAddress->text(), typed);
+
+    Interrupt(c.interruption);
+    EXPECT_TRUE(line->Requests().empty()) << "nothing sent";
+    EXPECT_EQ(form->cbStepAddress->text(), typed) << "the text stays as typed";
+    EXPECT_EQ(CurrentDevice->LogicalNumber, 3);
+
+    if (c.resumption == Resumption::ClickAfterTheText) {
+        QLineEdit* field = form->cbStepAddress->lineEdit();
+        test::ClickOn(field, QPoint(field->width() - 2, field->height() / 2));
+        ASSERT_TRUE(form->cbStepAddress->hasFocus());
+    }
+    TypeText(c.typedAfter);
+    EXPECT_TRUE(line->Requests().empty()) << "nothing while typing";
+    EXPECT_EQ(form->cbStepAddress->text(), typed + QString::fromLatin1(c.typedAfter));
+
+    if (c.finish == Finish::Enter) {
+        Key(Qt::Key_Return);
+    } else {
+        // With another window active, the click on Next moves no focus
+        // away from the list; the window becomes active after it.
+        test::ClickOn(form->btNextStep);
+        ASSERT_EQ(WizardStep, 2);
+        EXPECT_EQ(Words(line->Requests()), c.chosen ? std::vector<std::string>{"I" + std::to_string(*c.chosen)}
+                                                    : std::vector<std::string>{})
+            << "judged before step 2";
+        QApplication::setActiveWindow(form.get());
+    }
+    ExpectSelected(c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, InterruptedTypingThreadTest,
+    ::testing::Values(
+        InterruptedTyping{"TwelveThenAnotherWindowThenNext", nullptr, "12", Interruption::AnotherWindow,
+                          Resumption::Nothing, "", Finish::NextClicked, 12},
+        InterruptedTyping{"TwelveThenTheAboutBoxThenNext", nullptr, "12", Interruption::AboutBox,
+                          Resumption::Nothing, "", Finish::NextClicked, 12},
+        InterruptedTyping{"OneOnTheWayToTwelveThenAnotherWindow", "  3", "1", Interruption::AnotherWindowAndBack,
+                          Resumption::Nothing, "2", Finish::Enter, 12},
+        InterruptedTyping{"TwelveThenMinimised", nullptr, "12", Interruption::MinimisedAndRestored,
+                          Resumption::Nothing, "", Finish::Enter, 12},
+        InterruptedTyping{"OneThenResized", nullptr, "1", Interruption::Resized, Resumption::ClickAfterTheText, "2",
+                          Finish::Enter, 12},
+        InterruptedTyping{"TwelveThenTheDropDownClosed", nullptr, "12", Interruption::DropDownClosed,
+                          Resumption::ClickAfterTheText, "", Finish::Enter, 12},
+        InterruptedTyping{"FiveNotFoundThenAnotherWindowThenNext", nullptr, "5", Interruption::AnotherWindow,
+                          Resumption::Nothing, "", Finish::NextClicked, std::nullopt},
+        InterruptedTyping{"NoNumberThenTheAboutBoxThenNext", nullptr, "x", Interruption::AboutBox,
+                          Resumption::Nothing, "", Finish::NextClicked, std::nullopt}),
+    [](const ::testing::TestParamInfo<InterruptedTyping>& info) { return std::string(info.param.name); });
 
 // While the poll thread runs: typing leaves polling at 3, and so does the
 // typo "31" once it is done, so the link stays and the program keeps running.

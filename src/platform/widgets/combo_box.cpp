@@ -6,9 +6,27 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QLineEdit>
 
 namespace vellora {
+
+namespace {
+
+// The user's own moves to another control of the window. Another window
+// becoming active, a menu or the drop-down over the box, and the program
+// taking the focus away (Qt::OtherFocusReason) are none.
+bool UserMovedOn(Qt::FocusReason reason) {
+    switch (reason) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     KeepMouseToItself(this);
@@ -21,6 +39,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 void ComboBox::makeEditable(TypedText typed) {
     if (isEditable()) return;
     setEditable(true);
+    typed_ = typed;
     lineEdit()->setFont(font());
     if (typed == TypedText::EveryEdit) {
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
@@ -29,37 +48,29 @@ void ComboBox::makeEditable(TypedText typed) {
     // Completing a typed "  1" to an item "  12" would make the typed number
     // another one: the text stays exactly as typed.
     setCompleter(nullptr);
-    shownText_ = lineEdit()->text();
-    // The line edit reports a user's edit before the change of text itself;
-    // any other change of text is the program's, which ends the typing.
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!typing_) textBeforeTyping_ = shownText_;
-        typing_ = true;
-        typedText_ = text;
-    });
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text != typedText_) typing_ = false;
-        shownText_ = text;
-    });
+    // QComboBox picks the item equal to a finished edit, and the line edit
+    // finishes it also when the window merely loses the focus: a half-typed
+    // text equal to an item would be picked behind the user's back. Only the
+    // user's end of the typing counts here.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(lineEdit(), &QLineEdit::returnPressed, this, &ComboBox::finishTyping);
 }
 
+bool ComboBox::typingPending() const {
+    return typed_ == TypedText::WhenDone && lineEdit() != nullptr && lineEdit()->isModified();
+}
+
 void ComboBox::finishTyping() {
-    if (!typing_) return;
-    typing_ = false;
+    if (!typingPending()) return;
+    lineEdit()->setModified(false);
     emit changed();
 }
 
-// A picked item replaces whatever was typed.
+// A pick replaces whatever was typed: the box shows the item picked, also
+// when it was the chosen one already.
 void ComboBox::takePick() {
-    typing_ = false;
+    if (isEditable()) setEditText(itemText(currentIndex()));
     emit changed();
-}
-
-void ComboBox::dropTyping() {
-    if (!typing_) return;
-    typing_ = false;
-    setEditText(textBeforeTyping_);
 }
 
 void ComboBox::setText(const QString& text) {
@@ -76,25 +87,22 @@ void ComboBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && lineEdit() != nullptr) lineEdit()->setFont(font());
 }
 
-// The focus gone to another control ends the typing. A window that is no
-// longer the active one, or a menu over the field (its own edit menu), takes
-// the focus only for a while: the typing goes on when it returns.
+// The user moving on to another control ends the typing; losing the focus
+// in any other way leaves it to go on.
 void ComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
-    finishTyping();
+    if (UserMovedOn(event->reason())) finishTyping();
 }
 
-// A box the program hides (its page, its window) ends nothing the user chose.
+// A minimised window hides the box for a while (a spontaneous hide): the
+// typing goes on after. The program hiding it (its page, its window closed)
+// drops a half-typed text unreported, and the box shows its item again.
 void ComboBox::hideEvent(QHideEvent* event) {
-    dropTyping();
+    if (!event->spontaneous() && typingPending()) setEditText(itemText(currentIndex()));
     QComboBox::hideEvent(event);
 }
 
-// The drop-down lists the items to pick from: it shows the box's choice, not
-// a half-typed text, and what is picked there is the change.
 void ComboBox::showPopup() {
-    dropTyping();
     droppedDown_ = true;
     QComboBox::showPopup();
 }

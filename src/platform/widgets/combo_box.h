@@ -4,9 +4,10 @@
 
 namespace vellora {
 
-// The skinned combo box. `changed` reports only what the user does (picking an
-// item, typing into an editable one), never a change made by the program;
-// `closedUp` reports that the drop-down list has closed.
+// The skinned combo box. `changed` reports the user's own changes: an item
+// picked, and in an editable box the typed text, at the moment its mode says.
+// A text or an item the program puts in reports nothing. `closedUp` reports
+// that the drop-down list has closed.
 class ComboBox : public QComboBox {
     Q_OBJECT
 
@@ -14,9 +15,12 @@ public:
     // When a text typed into an editable box counts as the user's change.
     enum class TypedText {
         EveryEdit,  // at each edit
-        // Once, when the typing is done: Enter, or the focus gone to another
-        // control of the window (as a click on a button takes it). Until then
-        // the text stays as typed.
+        // Once, when the user ends the typing inside the window: Enter; Tab,
+        // Shift+Tab or a click that takes the focus to another control; or a
+        // control acting on the text, through finishTyping. Anything else
+        // (another window, a minimise, a resize, the program moving the
+        // focus, the drop-down opened and closed) leaves the text as typed,
+        // and the typing goes on when the user is back.
         WhenDone,
     };
 
@@ -29,6 +33,11 @@ public:
     // The editable text of an editable combo box, else the chosen item's text.
     QString text() const { return currentText(); }
     void setText(const QString& text);
+
+    // A text typed in WhenDone mode and not yet reported is reported now, as
+    // the end of the typing. For a control that acts on the text: its click
+    // may be the one that brings the window back, which moves no focus.
+    void finishTyping();
 
     void showPopup() override;
     void hidePopup() override;
@@ -43,20 +52,14 @@ signals:
     void closedUp();
 
 private:
+    // Typed in WhenDone mode and not reported yet. The line edit's own
+    // modified flag holds it: each user edit sets it, and any text the
+    // program puts in (an item chosen, setText) clears it.
+    bool typingPending() const;
     void takePick();
-    // A text typed since the last change counts now, once.
-    void finishTyping();
-    // Typing left unfinished counts for nothing: the box shows again what it
-    // showed before.
-    void dropTyping();
 
+    TypedText typed_ = TypedText::EveryEdit;
     bool droppedDown_ = false;
-    // A text typed in WhenDone mode that has not counted yet; the last text
-    // the user typed, the text shown now and the one shown before the typing.
-    bool typing_ = false;
-    QString typedText_;
-    QString shownText_;
-    QString textBeforeTyping_;
 };
 
 }  // namespace vellora
