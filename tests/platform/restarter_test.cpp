@@ -32,7 +32,9 @@ TEST(StartDetached, TheNewProcessGetsTheHandedOnVariablesInTheSameFolder) {
     ASSERT_TRUE(StartDetached(script, handedOn));
 
     QFile written(folder.filePath("environment"));
-    WaitUntil([&] { return written.exists(); });
+    // The script runs in a process of its own; nothing of this one's events
+    // brings it about.
+    WaitUntil([&] { return written.exists(); }, WhileWaiting::ServeNothing);
     QDir::setCurrent(previousFolder);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the program never ran";
     const QByteArrayList lines = written.readAll().split('\n');
