@@ -117,8 +117,9 @@ public:
     // after the bound for a hang.
     std::optional<int> WaitForEnd() {
         // The program ends on its own, with the simulated line answering on
-        // its thread; this process's events have no part in it.
-        WaitUntil(
+        // its thread; this process's events have no part in it. Whether the
+        // wait ran out is told by the status, which stays empty then.
+        (void)WaitUntil(
             [this] {
                 int status = 0;
                 if (!status_ && ::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;

@@ -34,9 +34,10 @@ TEST(StartDetached, TheNewProcessGetsTheHandedOnVariablesInTheSameFolder) {
     QFile written(folder.filePath("environment"));
     // The script runs in a process of its own; nothing of this one's events
     // brings it about.
-    WaitUntil([&] { return written.exists(); }, WhileWaiting::ServeNothing);
+    const bool ran = WaitUntil([&] { return written.exists(); }, WhileWaiting::ServeNothing);
     QDir::setCurrent(previousFolder);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the program never ran";
+    ASSERT_TRUE(ran) << "the program never ran";
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArrayList lines = written.readAll().split('\n');
     EXPECT_TRUE(lines.contains("VELLORA_TEST_HANDED_ON=to this one only"));
     EXPECT_TRUE(lines.contains("VELLORA_TEST_INHERITED=from the parent"));

@@ -83,7 +83,9 @@ protected:
         FindDetectors({{1, 41}, {3, 42}, {9, 41}, {12, 41}}, keepPolling());
         EnterMainScreen();
         // A user sees the main screen before a click can reach its wizard button.
-        if (keepPolling()) ASSERT_TRUE(WaitUntil([] { return MainScreenRestored; }));
+        if (keepPolling()) {
+            ASSERT_TRUE(WaitUntil([] { return MainScreenRestored; }));
+        }
         form->show();
         QApplication::setActiveWindow(form.get());
         form->cbAddress->setFocus();
