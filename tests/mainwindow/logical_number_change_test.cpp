@@ -324,7 +324,8 @@ TEST_F(LogicalNumberChangeThreadTest, NoPollGoesToTheNumberGivenUp) {
         PollThread->Start();
         // Nothing served meanwhile: an event that took the line would wait
         // for this thread.
-        WaitUntil([] { return ReqSemaphore.Waiters() > 0; }, WhileWaiting::ServeNothing);
+        ASSERT_TRUE(WaitUntil([] { return ReqSemaphore.Waiters() > 0; }, WhileWaiting::ServeNothing))
+            << "the poll thread never asked for the line";
         ASSERT_EQ(ReqSemaphore.Waiters(), 1u) << "the poll thread waits for the line";
     }
     pollingPaused.emplace(ReqSemaphore);

@@ -116,11 +116,16 @@ public:
     // The wait status once the program has ended, nothing when it still runs
     // after the bound for a hang.
     std::optional<int> WaitForEnd() {
-        WaitUntil([this] {
-            int status = 0;
-            if (!status_ && ::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-            return status_.has_value();
-        });
+        // The program ends on its own, with the simulated line answering on
+        // its thread; this process's events have no part in it. Whether the
+        // wait ran out is told by the status, which stays empty then.
+        (void)WaitUntil(
+            [this] {
+                int status = 0;
+                if (!status_ && ::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+                return status_.has_value();
+            },
+            WhileWaiting::ServeNothing);
         return status_;
     }
 

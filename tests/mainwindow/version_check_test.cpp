@@ -631,7 +631,8 @@ TEST_F(DownloadLinkTest, ASecondClickOpensThePageAgainWithoutPuttingOffTheEnd) {
     form.TimerUpgrade->setInterval(20);
     test::ClickOn(form.StatusBar1);
     // The end falls due; the event loop does not run meanwhile.
-    WaitUntil([&] { return form.TimerUpgrade->remainingMs() <= 0; }, WhileWaiting::ServeNothing);
+    ASSERT_TRUE(WaitUntil([&] { return form.TimerUpgrade->remainingMs() <= 0; }, WhileWaiting::ServeNothing))
+        << "the end never fell due";
     ASSERT_EQ(form.TimerUpgrade->remainingMs(), 0);
 
     test::ClickOn(form.StatusBar1);

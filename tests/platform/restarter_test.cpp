@@ -32,9 +32,12 @@ TEST(StartDetached, TheNewProcessGetsTheHandedOnVariablesInTheSameFolder) {
     ASSERT_TRUE(StartDetached(script, handedOn));
 
     QFile written(folder.filePath("environment"));
-    WaitUntil([&] { return written.exists(); });
+    // The script runs in a process of its own; nothing of this one's events
+    // brings it about.
+    const bool ran = WaitUntil([&] { return written.exists(); }, WhileWaiting::ServeNothing);
     QDir::setCurrent(previousFolder);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the program never ran";
+    ASSERT_TRUE(ran) << "the program never ran";
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArrayList lines = written.readAll().split('\n');
     EXPECT_TRUE(lines.contains("VELLORA_TEST_HANDED_ON=to this one only"));
     EXPECT_TRUE(lines.contains("VELLORA_TEST_INHERITED=from the parent"));

@@ -51,8 +51,9 @@ FtpTestServer::FtpTestServer(const Options& options) : options_(options) {
         failure_ = QStringLiteral("cannot start %1: %2").arg(QString::fromLatin1(kPython), process_.errorString());
         return;
     }
-    // The test's own events are left for the test to run.
-    WaitUntil(
+    // The test's own events are left for the test to run. A wait that runs
+    // out leaves no port, which is the failure told below.
+    (void)WaitUntil(
         [this] {
             port_ = AnnouncedPort(Output());
             return port_ != 0 || process_.state() == QProcess::NotRunning;
