@@ -20,7 +20,8 @@ public:
         // control acting on the text, through finishTyping. Anything else
         // (another window, a minimise, a resize, the program moving the
         // focus, the drop-down opened and closed) leaves the text as typed,
-        // and the typing goes on when the user is back.
+        // and the typing goes on when the user is back. Only the program
+        // hiding the box drops it, unreported.
         WhenDone,
     };
 
