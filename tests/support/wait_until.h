@@ -25,7 +25,8 @@ enum class WhileWaiting {
 // Looks at `done` until it holds; false once kHangBound has passed. A wait
 // that ran out and went unnoticed would let a test go on as though the
 // condition held, hence the result must be looked at.
-[[nodiscard]] inline bool WaitUntil(const std::function<bool()>& done, WhileWaiting meanwhile = WhileWaiting::ServeEvents) {
+[[nodiscard]] inline bool WaitUntil(const std::function<bool()>& done,
+                                    WhileWaiting meanwhile = WhileWaiting::ServeEvents) {
     const auto deadline = std::chrono::steady_clock::now() + kHangBound;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

@@ -69,9 +69,11 @@ void ComboBox::finishTyping() {
 // A pick replaces whatever was typed: the box shows the item picked, also
 // when it was the chosen one already.
 void ComboBox::takePick() {
-    if (isEditable()) setEditText(itemText(currentIndex()));
+    if (isEditable()) showChosenItem();
     emit changed();
 }
+
+void ComboBox::showChosenItem() { setEditText(itemText(currentIndex())); }
 
 void ComboBox::setText(const QString& text) {
     if (isEditable()) {
@@ -98,7 +100,7 @@ void ComboBox::focusOutEvent(QFocusEvent* event) {
 // typing goes on after. The program hiding it (its page, its window closed)
 // drops a half-typed text unreported, and the box shows its item again.
 void ComboBox::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous() && typingPending()) setEditText(itemText(currentIndex()));
+    if (!event->spontaneous() && typingPending()) showChosenItem();
     QComboBox::hideEvent(event);
 }
 

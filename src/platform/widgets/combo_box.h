@@ -58,6 +58,8 @@ private:
     // program puts in (an item chosen, setText) clears it.
     bool typingPending() const;
     void takePick();
+    // The typing field shows the chosen item's text, which ends any typing.
+    void showChosenItem();
 
     TypedText typed_ = TypedText::EveryEdit;
     bool droppedDown_ = false;
