@@ -136,17 +136,10 @@ public:
         ASSERT_TRUE(combo->hasFocus());
     }
 
-    // Keys go where the keyboard's go: to the control with the focus.
     static void Key(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        test::TypeKey(QApplication::focusWidget(), key, text, modifiers);
+        test::KeyToFocus(key, text, modifiers);
     }
-    // One key a character.
-    static void Type(const char* keys) {
-        for (const char* k = keys; *k != '\0'; ++k) {
-            const QChar ch = QChar::fromLatin1(*k);
-            Key(ch == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
-        }
-    }
+    static void Type(const char* keys) { test::TypeToFocus(keys); }
     static void TypeOver(const char* keys) {
         Key(Qt::Key_A, QString(), Qt::ControlModifier);
         Type(keys);

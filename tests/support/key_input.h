@@ -12,4 +12,9 @@ namespace vellora::test {
 void TypeKey(QWidget* widget, Qt::Key key, const QString& text = QString(),
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Keys where the keyboard's go: to the control with the focus.
+void KeyToFocus(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Latin-1 text typed to the control with the focus, one key a character.
+void TypeToFocus(const char* text);
+
 }  // namespace vellora::test

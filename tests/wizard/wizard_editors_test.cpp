@@ -102,17 +102,10 @@ protected:
     }
     virtual bool keepPolling() const { return false; }
 
-    // Keys go where the keyboard's go: to the control with the focus.
     static void Key(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        test::TypeKey(QApplication::focusWidget(), key, text, modifiers);
+        test::KeyToFocus(key, text, modifiers);
     }
-    // One key a character.
-    static void TypeText(const char* text) {
-        for (const char* c = text; *c != '\0'; ++c) {
-            const QChar ch = QChar::fromLatin1(*c);
-            Key(ch == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
-        }
-    }
+    static void TypeText(const char* text) { test::TypeToFocus(text); }
     // The whole text replaced at once, as pasting over it does.
     static void PasteOver(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
