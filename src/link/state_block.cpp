@@ -23,7 +23,8 @@ StateReading DecodeStateBlock(const std::uint8_t* out) {
     return reading;
 }
 
-void StoreStateReading(VLORPELIX1& device, const StateReading& reading) {
+void StoreStateReading(VLORPELIX1& device, int number, const StateReading& reading) {
+    device.StateOf = number;
     device.ThresholdStep = reading.ThresholdStep;
     device.SpeedIndex = reading.SpeedIndex;
     device.Mode = reading.Mode;

@@ -25,9 +25,10 @@ struct StateReading {
 
 StateReading DecodeStateBlock(const std::uint8_t* out);
 
-// Stores a reading into the record: of SignalLevel and SignalValue only the
-// one the level flag names; the other keeps its value.
-void StoreStateReading(VLORPELIX1& device, const StateReading& reading);
+// Stores a reading of the detector at `number` into the record: of
+// SignalLevel and SignalValue only the one the level flag names; the other
+// keeps its value.
+void StoreStateReading(VLORPELIX1& device, int number, const StateReading& reading);
 
 // The info block: out[1] firmware major, out[2] minor, out[4] variant.
 struct InfoReading {

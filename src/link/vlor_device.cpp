@@ -75,4 +75,9 @@ int VLORMBDevice::SetDeviceParam(int number, std::uint8_t parameter, std::uint8_
 
 VLORPELIX1::VLORPELIX1(std::int16_t logicalNumber, VLORComPort* port) : VLORMBDevice(logicalNumber, port) {}
 
+void VLORPELIX1::Renumber(int newNumber) {
+    if (HoldsStateOfSelected()) StateOf = newNumber;
+    LogicalNumber = static_cast<std::int16_t>(newNumber);
+}
+
 }  // namespace vellora

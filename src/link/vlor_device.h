@@ -64,6 +64,16 @@ public:
     std::int32_t Variant = 0;
     std::int32_t FirmwareMajor = 0;
     std::int32_t FirmwareMinor = 0;
+
+    // Whose state Mode, SpeedIndex, ThresholdStep and Letter hold: the
+    // logical number of the detector whose reading was stored last, or
+    // kNoDetector before any. Nothing may be shown or written from them for
+    // another detector.
+    static constexpr std::int32_t kNoDetector = -1;
+    std::int32_t StateOf = kNoDetector;
+    bool HoldsStateOfSelected() const { return StateOf == LogicalNumber; }
+    // The selected detector takes another number and keeps its state.
+    void Renumber(int newNumber);
 };
 
 // The one device record, created by the main window at start and kept to the end.

@@ -102,7 +102,7 @@ void TReqInfoThread::Deliver(const PollResult& result) {
     }
     if (Outdated(result)) return;
     if (result.reading) {
-        StoreStateReading(device, *result.reading);
+        StoreStateReading(device, result.number, *result.reading);
         RefreshView();
         device.PrevMode = device.Mode;
     } else {

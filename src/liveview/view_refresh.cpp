@@ -6,6 +6,7 @@
 #include "mainwindow/ui_texts.h"
 #include "platform/alarm_sound.h"
 #include "platform/widgets/text_metrics.h"
+#include "wizard/wizard_pages.h"
 
 namespace vellora {
 namespace {
@@ -26,6 +27,9 @@ void Show(std::initializer_list<QWidget*> controls, bool visible) {
 // mode run; mode 3 shows the alarm state alone.
 void TfrmMain::RefreshView() {
     ShowAlarmState();
+    // The record now holds this detector's state: where the wizard's pages
+    // had none of it to show, they show it from here on.
+    ShowStepValues(*this);
     const int mode = CurrentDevice->Mode;
     if (mode == kMode0Operating) {
         RefreshOperatingView();

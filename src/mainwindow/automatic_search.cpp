@@ -134,7 +134,7 @@ void AutomaticSearch::Attempt() {
                              (form_.pbSearch->maximum() / portsSearched) / kLogicalNumberCount);
     form_.update();
 
-    CurrentDevice->LogicalNumber = static_cast<std::int16_t>(number_);
+    form_.AddressDetector(number_);
     if (!StopSearchRequested) {
         if (const std::optional<std::uint8_t> typeCode = AcceptedDetectorAt(number_)) RecordFind(number_, *typeCode);
     }

@@ -32,8 +32,13 @@ void TfrmMain::cbChange2Execute() {
 
 bool TfrmMain::SelectDetector(int number) {
     SelectNumberItem(*cbAddress, number);
-    CurrentDevice->LogicalNumber = static_cast<std::int16_t>(number);
+    AddressDetector(number);
     return SearchSucceeded && actOprosExecute();
+}
+
+void TfrmMain::AddressDetector(int number) {
+    SendPendingThresholdWrites();
+    CurrentDevice->LogicalNumber = static_cast<std::int16_t>(number);
 }
 
 bool TfrmMain::actOprosExecute() {
@@ -62,16 +67,17 @@ bool TfrmMain::actOprosExecute() {
     }
 
     const bool stateRead = device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out) == 0;
-    if (stateRead) StoreStateReading(device, DecodeStateBlock(out));
+    if (stateRead) StoreStateReading(device, number, DecodeStateBlock(out));
     // The speed and letter boxes show this detector's values, never those of
     // the one selected before it: drawn now from its reading, or else by the
     // refresh after the first poll of it.
-    if (const std::optional<QString> speed = SpeedRangeText(device.SpeedIndex); stateRead && speed) {
+    const bool stateHeld = device.HoldsStateOfSelected();
+    if (const std::optional<QString> speed = SpeedRangeText(device.SpeedIndex); stateHeld && speed) {
         stSpeed->setCaption(*speed);
     }
-    SpeedDrawn = stateRead;
-    stLetter->setCaption(QString::number(device.Letter + 1));
-    LetterDrawn = stateRead;
+    SpeedDrawn = stateHeld;
+    stLetter->setCaption(stateHeld ? QString::number(device.Letter + 1) : QString());
+    LetterDrawn = stateHeld;
     stAddr->setCaption(QString::number(number));
     SliderDrawn = false;
     return identified || infoRead || stateRead;

@@ -26,6 +26,9 @@ constexpr const char* kSpeedChoiceCaptions[] = {"0.1 - 10 ", "0.1 - 4 ", "0.1 - 
 }  // namespace
 
 bool AskForLetter(TfrmMain& form) {
+    // The choice starts from the detector's own letter; the transmitter
+    // unit's is kept by its own reading (Timer_Letter).
+    if (CurrentDevice->TypeCode != kTransmitterTypeCode && !HoldStateOfSelected(*CurrentDevice)) return false;
     // Kept, hidden, until the window goes: the latest one stays reachable.
     frmLitera = new TfrmLitera(&form);
     frmLitera->setWindowTitle(TitleFromCaption(form.lbLetter->caption()));
@@ -36,6 +39,7 @@ bool AskForLetter(TfrmMain& form) {
 }
 
 bool AskForSpeed(TfrmMain& form) {
+    if (!HoldStateOfSelected(*CurrentDevice)) return false;
     frmNewSpeed = new TfrmNewSpeed(&form);
     frmNewSpeed->setWindowTitle(TitleFromCaption(form.lbSpeed->caption()));
     // The unit as the settings panel shows it in the language in use.

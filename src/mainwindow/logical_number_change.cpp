@@ -83,6 +83,8 @@ void ShowNumberChange(TfrmMain& form, int oldNumber, int newNumber) {
 bool ChangeLogicalNumber(TfrmMain& form, int newNumber) {
     if (!IsLogicalNumber(newNumber)) return false;
     VLORPELIX1& device = *CurrentDevice;
+    // Made on the detector under its old number, and written to it there.
+    form.SendPendingThresholdWrites();
     const LinePauseGuard pollingPaused(ReqSemaphore);
     const int oldNumber = device.LogicalNumber;
     std::uint8_t out[frame::kOutLength] = {};
@@ -106,7 +108,7 @@ bool ChangeLogicalNumber(TfrmMain& form, int newNumber) {
         form.edStepAddr->setText(QString::number(newNumber));
         NumberChanged = true;
     }
-    device.LogicalNumber = static_cast<std::int16_t>(newNumber);
+    device.Renumber(newNumber);
     return true;
 }
 

@@ -104,7 +104,7 @@ void TfrmMain::btStartClick() {
     update();
 
     const auto index = static_cast<std::size_t>(number);
-    CurrentDevice->LogicalNumber = static_cast<std::int16_t>(number);
+    AddressDetector(number);
     ++FoundCount;
     DeviceFound[index] = true;
     SearchSucceeded = true;

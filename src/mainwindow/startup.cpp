@@ -127,6 +127,10 @@ void TfrmMain::FormResize() {
     KeepSlidersOnGauges();
 }
 
-void TfrmMain::FormClose() { ShutDown(); }
+// A threshold change made just before the close is not lost with the window.
+void TfrmMain::FormClose() {
+    SendPendingThresholdWrites();
+    ShutDown();
+}
 
 }  // namespace vellora

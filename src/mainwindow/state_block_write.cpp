@@ -50,17 +50,40 @@ void StoreEchoedField(VLORPELIX1& device, StateField field, const std::uint8_t* 
     }
 }
 
+namespace {
+
+// One exchange, once more at once when it fails; false with the failed
+// exchange's message when both failed.
+template <class Exchange>
+bool ExchangedOnceOrTwice(Exchange&& exchange) {
+    if (exchange() == 0 || exchange() == 0) return true;
+    ShowMessage(UiTexts()[UiText::txtConnectionFailed]);
+    return false;
+}
+
+}  // namespace
+
+bool HoldStateOfSelected(VLORPELIX1& device) {
+    if (device.HoldsStateOfSelected()) return true;
+    const int number = device.LogicalNumber;
+    std::array<std::uint8_t, frame::kOutLength> out{};
+    if (!ExchangedOnceOrTwice(
+            [&] { return device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out.data()); })) {
+        return false;
+    }
+    StoreStateReading(device, number, DecodeStateBlock(out.data()));
+    return true;
+}
+
 WriteOutcome WriteStateBlock(VLORPELIX1& device, const StateChange& change) {
+    // The transmitter's letter is the one write built from nothing of the record.
+    if (change.form == StateWriteForm::Normal && !HoldStateOfSelected(device)) return WriteOutcome::LinkFailed;
     const StateBlockBytes sent = StateBlockBytesFor(device, change);
     const int number = device.LogicalNumber;
     std::array<std::uint8_t, frame::kOutLength> out{};
-    const auto attempt = [&] {
-        return device.WriteBlock(number, frame::kStateBlock, sent[0], sent[1], sent[2], sent[3], out.data());
-    };
-    int result = attempt();
-    if (result != 0) result = attempt();
-    if (result != 0) {
-        ShowMessage(UiTexts()[UiText::txtConnectionFailed]);
+    if (!ExchangedOnceOrTwice([&] {
+            return device.WriteBlock(number, frame::kStateBlock, sent[0], sent[1], sent[2], sent[3], out.data());
+        })) {
         return WriteOutcome::LinkFailed;
     }
     if (!EchoAccepted(EchoCheckFor(change), sent, out.data())) return WriteOutcome::EchoMismatch;

@@ -11,7 +11,9 @@ class VLORPELIX1;
 // The one way a window changes a detector's state block: the four bytes are
 // built from the device record with one field replaced, written (once more at
 // once when the exchange fails), the echo compared, and only an accepted echo
-// is stored into the record. Main thread only.
+// is stored into the record. The record must hold the addressed detector's
+// own state for that: where it holds another's, that state is read first.
+// Main thread only.
 
 // The field a write changes.
 enum class StateField { Mode, SpeedIndex, ThresholdStep, Letter };
@@ -26,7 +28,9 @@ enum class EchoCheck { BothBytes, StatusByteOnly, None };
 enum class WriteOutcome {
     Accepted,      // the record holds the echoed value
     EchoMismatch,  // the detector answered with other bytes: nothing changed, nothing shown
-    LinkFailed,    // both attempts failed: "Connection failed." was shown, nothing changed
+    // Both attempts of the write, or of the state read it needed, failed:
+    // "Connection failed." was shown, nothing changed.
+    LinkFailed,
 };
 
 struct StateChange {
@@ -50,6 +54,11 @@ bool EchoAccepted(EchoCheck check, const StateBlockBytes& sent, const std::uint8
 // Stores the written field as the echo gives it; a mode as its 2-bit value,
 // the value a poll decodes.
 void StoreEchoedField(VLORPELIX1& device, StateField field, const std::uint8_t* out);
+
+// Makes the record hold the selected detector's state, reading it (once more
+// at once when the exchange fails) where it holds another's. False when that
+// read failed: "Connection failed." was shown and nothing changed.
+bool HoldStateOfSelected(VLORPELIX1& device);
 
 // The whole write to the detector at the record's logical number.
 WriteOutcome WriteStateBlock(VLORPELIX1& device, const StateChange& change);

@@ -325,6 +325,10 @@ public:
     // later command and poll goes to it, and once a search has succeeded it
     // is read. Returns whether it answered that reading.
     bool SelectDetector(int number);
+    // The one way the detector every later command and poll goes to changes:
+    // a threshold change still waiting on its timer goes out first, to the
+    // detector it was made on.
+    void AddressDetector(int number);
     void btNext3Click();
 
     // --- Threshold setting ---
@@ -335,6 +339,8 @@ public:
     void imSliderMouseUp(const MouseArgs& e);
     void Timer_EditTresTimer();
     void Timer_TresbyClickTimer();
+    // Fires at once the write timers that are still waiting.
+    void SendPendingThresholdWrites();
 
     // --- Letter and speed ---
     void btLiteraClick();

@@ -10,6 +10,10 @@
 #include "platform/widgets/docking.h"
 #include "platform/widgets/timer.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 // The threshold of the selected detector, set on the main screen by dragging
 // the slider along the sensitivity gauge or by clicking on the gauge.
 
@@ -66,6 +70,8 @@ void DropThresholdSlider(const SliderDrag& drag, QWidget& slider, const QWidget&
 }
 
 void ClickThresholdGauge(const QWidget& clickArea, const QWidget& slider, std::int32_t clickY, Timer& timer) {
+    // The step asked for is one from the selected detector's own.
+    if (!HoldStateOfSelected(*CurrentDevice)) return;
     const int sliderCentreY = clickArea.mapFromGlobal(slider.mapToGlobal(QPoint(0, slider.height() / 2))).y();
     const std::optional<int> step = ClickedThresholdStep(CurrentDevice->ThresholdStep, clickY, sliderCentreY);
     if (!step) return;
@@ -105,6 +111,18 @@ void TfrmMain::PaintBox1Click() { ClickThresholdGauge(*PaintBox1, *imSlider, Gau
 void TfrmMain::Timer_TresbyClickTimer() {
     Timer_TresbyClick->setEnabled(false);
     WriteThresholdStep(PendingThresholdStep);
+}
+
+void TfrmMain::SendPendingThresholdWrites() {
+    using Handler = void (TfrmMain::*)();
+    std::array<std::pair<Timer*, Handler>, 2> timers{{{Timer_EditTres, &TfrmMain::Timer_EditTresTimer},
+                                                      {Timer_TresbyClick, &TfrmMain::Timer_TresbyClickTimer}}};
+    // In the order they would have fired: the later gesture's write comes last.
+    std::sort(timers.begin(), timers.end(),
+              [](const auto& a, const auto& b) { return a.first->remainingMs() < b.first->remainingMs(); });
+    for (const auto& [timer, handler] : timers) {
+        if (timer->isRunning()) (this->*handler)();
+    }
 }
 
 }  // namespace vellora

@@ -1,6 +1,5 @@
 #include "link/vlor_device.h"
 #include "liveview/live_view_state.h"
-#include "liveview/speed_range_text.h"
 #include "mainwindow/dialogs/tfrm_litera.h"
 #include "mainwindow/dialogs/tfrm_new_addr.h"
 #include "mainwindow/dialogs/tfrm_new_speed.h"
@@ -8,7 +7,6 @@
 #include "mainwindow/logical_number_change.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/number_lists.h"
-#include "mainwindow/search_screens.h"
 #include "mainwindow/state_block_write.h"
 #include "mainwindow/tfrm_main.h"
 #include "mainwindow/ui_texts.h"
@@ -35,30 +33,22 @@ constexpr std::int64_t kPauseBeforeReadingNumberZeroMs = 100;
 // found detector's item; any other text is a typo, which sends nothing and
 // shows the selected detector again: polling a number nobody was found at
 // would end the program.
+//
+// The chosen detector is read as the main list's selection reads it: the
+// user may go on at once, and the status bar, the later steps and their
+// writes are about it from the moment this returns.
 void TfrmMain::cbStepAddressChange() {
-    VLORPELIX1& device = *CurrentDevice;
     const std::optional<int> number = FoundNumberOfText(*cbStepAddress);
     if (!number) {
-        SelectNumberItem(*cbStepAddress, device.LogicalNumber);
+        SelectNumberItem(*cbStepAddress, CurrentDevice->LogicalNumber);
         return;
     }
     SelectNumberItem(*cbStepAddress, *number);
-    device.LogicalNumber = static_cast<std::int16_t>(*number);
-    // Nothing of its state is read here: the refresh after the first poll of
-    // it draws its speed, letter and threshold sliders on the main screen.
-    SpeedDrawn = false;
-    LetterDrawn = false;
-    SliderDrawn = false;
+    AddressDetector(*number);
     MainThreadClock().SleepMs(kPauseBeforeIdentifyMs);
-
-    std::uint8_t out[6] = {};
-    if (device.Identify(*number, out) == 0) {
-        TakeIdentity(*this, out[1]);
-        ShowLogicalNumberInStatusBar(*this);
-    }
+    actOprosExecute();
     // The main list shows the same detector (none when it lists no such number).
     SelectNumberItem(*cbAddress, *number);
-    stAddr->setCaption(QString::number(*number));
 }
 
 void TfrmMain::cbStepAddressCloseUp() { cbStepAddress->clearFocus(); }
@@ -84,7 +74,7 @@ void TfrmMain::edStepAddrChange() {
 void TfrmMain::btStepLetterClick() {
     if (!AskForLetter(*this)) return;
     if (WriteStateBlock(*CurrentDevice, {StateField::Letter, ChosenLetter - 1}) != WriteOutcome::Accepted) return;
-    stStepLetter->setCaption(QString::number(CurrentDevice->Letter + 1));
+    ShowStepValues(*this);
     LetterDrawn = false;
 }
 
@@ -92,9 +82,7 @@ void TfrmMain::btStepSpeedClick() {
     if (!AskForSpeed(*this)) return;
     if (WriteStateBlock(*CurrentDevice, {StateField::SpeedIndex, ChosenSpeed}) != WriteOutcome::Accepted) return;
     SpeedDrawn = false;
-    if (const std::optional<QString> text = SpeedRangeText(CurrentDevice->SpeedIndex)) {
-        stStepSpeed->setCaption(*text);
-    }
+    ShowStepValues(*this);
 }
 
 }  // namespace vellora

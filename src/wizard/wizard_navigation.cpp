@@ -1,6 +1,5 @@
 #include "link/vlor_device.h"
 #include "liveview/live_view_state.h"
-#include "liveview/speed_range_text.h"
 #include "liveview/view_colour.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/tfrm_main.h"
@@ -20,13 +19,6 @@ namespace {
 // The wizard rests this long before Finish shows the main screen.
 constexpr std::int64_t kPauseBeforeFinishMs = 100;
 
-void ShowSpeedValue(TfrmMain& form) {
-    form.lbStepSpeed2->hide();
-    if (const std::optional<QString> text = SpeedRangeText(CurrentDevice->SpeedIndex)) {
-        form.stStepSpeed->setCaption(*text);
-    }
-}
-
 void ShowLetterPage(TfrmMain& form, StepArrival arrival) {
     SetStepFonts(form, 2, arrival);
     RenderStepTexts(form, 2);
@@ -39,7 +31,8 @@ void ShowSpeedPage(TfrmMain& form, StepArrival arrival) {
     SetStepFonts(form, 3, arrival);
     RenderStepTexts(form, 3);
     form.PanelSpeed->show();
-    ShowSpeedValue(form);
+    form.lbStepSpeed2->hide();
+    ShowStepValues(form);
     form.shStatus->setBrushColor(ToQColor(ViewColour::Green));
 }
 

@@ -41,12 +41,11 @@ void SetStepFonts(TfrmMain& form, int step, StepArrival arrival) {
 }
 
 void RenderStepTexts(TfrmMain& form, int step) {
-    const VLORPELIX1& device = *CurrentDevice;
     switch (step) {
     case 1: RenderStepOneTexts(form); break;
     case 2:
         SetCaption(form, 2, UiText::txtStepLetter);
-        form.stStepLetter->setCaption(QString::number(device.Letter + 1));
+        ShowStepValues(form);
         form.lbStepLetter2->setCaption(Text(UiText::txtLetterOk));
         form.lbHint->setCaption(Text(UiText::txtHintLetter));
         break;
@@ -102,6 +101,17 @@ void ShowSensitivityItems(TfrmMain& form, bool visible) {
     }
     // Its value caption never shows.
     form.lbStepTres2->hide();
+}
+
+void ShowStepValues(TfrmMain& form) {
+    const VLORPELIX1& device = *CurrentDevice;
+    if (!device.HoldsStateOfSelected()) {
+        form.stStepLetter->setCaption(QString());
+        form.stStepSpeed->setCaption(QString());
+        return;
+    }
+    form.stStepLetter->setCaption(QString::number(device.Letter + 1));
+    if (const std::optional<QString> text = SpeedRangeText(device.SpeedIndex)) form.stStepSpeed->setCaption(*text);
 }
 
 void ShowLogicalNumberInStatusBar(TfrmMain& form) {

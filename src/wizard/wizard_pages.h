@@ -34,6 +34,10 @@ void ShowDetectorCount(TfrmMain& form);
 // The step-5 sensitivity items on the setup panel.
 void ShowSensitivityItems(TfrmMain& form, bool visible);
 
+// The letter of step 2 and the speed of step 3: the selected detector's, or
+// empty while the record holds no reading of it.
+void ShowStepValues(TfrmMain& form);
+
 // Status-bar panel 3: the selected detector's logical number.
 void ShowLogicalNumberInStatusBar(TfrmMain& form);
 

@@ -39,11 +39,11 @@ TEST(StateBlock, LevelFlagChoosesWhichReadingIsStored) {
     device.SignalValue = 11;
     device.SignalLevel = 22;
 
-    StoreStateReading(device, DecodeStateBlock(Out(0x00, 0x20, 140, 0).data()));
+    StoreStateReading(device, 1, DecodeStateBlock(Out(0x00, 0x20, 140, 0).data()));
     EXPECT_EQ(device.SignalLevel, 140);
     EXPECT_EQ(device.SignalValue, 11);
 
-    StoreStateReading(device, DecodeStateBlock(Out(0x00, 0x00, 90, 0).data()));
+    StoreStateReading(device, 1, DecodeStateBlock(Out(0x00, 0x00, 90, 0).data()));
     EXPECT_EQ(device.SignalValue, 90);
     EXPECT_EQ(device.SignalLevel, 140);
 }
@@ -52,7 +52,7 @@ TEST(StateBlock, StoringLeavesIdentityAndHistoryAlone) {
     VLORPELIX1 device(4, nullptr);
     device.TypeCode = 43;
     device.FirmwareMajor = 2;
-    StoreStateReading(device, DecodeStateBlock(Out(0x5A, 0xC9, 77, 200).data()));
+    StoreStateReading(device, 4, DecodeStateBlock(Out(0x5A, 0xC9, 77, 200).data()));
     EXPECT_EQ(device.Mode, 1);
     EXPECT_EQ(device.Letter, 1);
     EXPECT_EQ(device.ThresholdStep, 10);

@@ -260,7 +260,9 @@ TEST_F(LanguageFill, MisspelledTextsShowCorrected) {
             // The second branding has no Russian: its index 1 is filled in English.
             const std::uint32_t filledAs = branding == BrandingId::Tessaro && index == kRussian ? kEnglish : index;
             for (const Corrected& c : corrected) {
-                if (c.index == filledAs) EXPECT_EQ(texts[QLatin1String(c.name)], QString::fromUtf8(c.text)) << c.name;
+                if (c.index == filledAs) {
+                    EXPECT_EQ(texts[QLatin1String(c.name)], QString::fromUtf8(c.text)) << c.name;
+                }
             }
             if (filledAs == kRussian) {
                 for (const char* hint : {"txtHintSelectDetector", "txtHintSetNumber"}) {

@@ -80,6 +80,7 @@ protected:
         device->Letter = 1;
         device->SpeedIndex = 1;
         device->ThresholdStep = 7;
+        device->StateOf = kNumber;
         // What the detector holds is what the record says.
         line.Update(kNumber, [](sim::Detector& d) {
             d.state.letter = 1;

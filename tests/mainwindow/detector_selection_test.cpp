@@ -92,7 +92,7 @@ TEST_F(SelectionTest, PickingADetectorShowsItsOwnSpeedAndLetter) {
             // A poll of 7 stores its reading, then the view refreshes.
             std::uint8_t out[6] = {};
             ASSERT_EQ(CurrentDevice->ReadBlock(7, frame::kStateBlock, frame::kNormalReading, out), 0);
-            StoreStateReading(*CurrentDevice, DecodeStateBlock(out));
+            StoreStateReading(*CurrentDevice, 7, DecodeStateBlock(out));
         }
         form->RefreshView();
         EXPECT_EQ(form->stSpeed->caption(), SpeedRangeText(2)) << c.what;
@@ -119,7 +119,7 @@ struct ReadFailureCase {
     QString model;     // status-bar panel 0 afterwards
     QString firmware;  // after txtFirmware
     std::vector<std::int64_t> pauses;
-    QString letter;    // stLetter: from the record either way
+    QString letter;    // stLetter: the detector's own letter, none before a reading of it
 };
 void PrintTo(const ReadFailureCase& c, std::ostream* os) { *os << c.what; }
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFailureCase{"InfoBlockShowsADash", sim::Fault::BadCrc().OnlyFor(frame::kReadBlock).Times(1), "44", "-",
                         {100}, "3"},
         ReadFailureCase{"BothBlocksKeepTheRecord", sim::Fault::BadCrc().OnlyFor(frame::kReadBlock), "44", "-",
-                        {100}, "6"}),
+                        {100}, ""}),
     [](const ::testing::TestParamInfo<ReadFailureCase>& info) { return std::string(info.param.what); });
 
 TEST_F(SelectionTest, NextGoesFromTheSearchScreenToTheMainScreen) {

@@ -5,6 +5,7 @@
 #include "mainwindow/dialogs/tfrm_new_addr.h"
 #include "mainwindow/dialogs/tfrm_search.h"
 #include "mainwindow/number_texts.h"
+#include "mainwindow/state_block_write.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/push_button.h"
 #include "support/hang_bound.h"
@@ -111,6 +112,13 @@ TEST_F(LogicalNumberChangeTest, ChangingThreeToTwelveSendsOneFrameAndUpdatesTheL
     EXPECT_TRUE(line.DetectorAt(12).has_value());
     EXPECT_EQ(LinePort.BaudIndex, kBaudIndex19200) << "the port is not touched";
     EXPECT_TRUE(clock.pauses.empty());
+
+    // The detector keeps its state under its new number: a write needs no reading first.
+    line.Log().Clear();
+    EXPECT_EQ(WriteStateBlock(*device, {StateField::ThresholdStep, 9}), WriteOutcome::Accepted);
+    ASSERT_EQ(line.Requests().size(), 1u);
+    EXPECT_EQ(line.Requests()[0].request.Number(), 12);
+    EXPECT_EQ(DataBytesOf(line.Requests()[0]), (std::array<std::uint8_t, 4>{0x19, 1, 0, 0}));
 }
 
 TEST_F(LogicalNumberChangeTest, OnlyTheMainListIsSortedAndOnlyAfterAnAutomaticSearch) {

@@ -134,6 +134,55 @@ TEST_F(StateBlockWriteTest, ALetterWriteIgnoresTheEchoedSetupByte) {
     EXPECT_EQ(device->SpeedIndex, 1) << "only the written field is taken from the echo";
 }
 
+// A record that holds another detector's state (the chosen one's reading
+// failed, or no poll of it has come yet) gives a write none of its values:
+// the addressed detector's own state is read first, and without it nothing
+// is written.
+TEST_F(StateBlockWriteTest, AWriteIsBuiltFromTheAddressedDetectorsOwnState) {
+    struct Case {
+        const char* what;
+        int failedReads;
+        WriteOutcome outcome;
+        std::size_t reads;
+    } cases[] = {
+        {"read first", 0, WriteOutcome::Accepted, 1},
+        {"read again at once", 1, WriteOutcome::Accepted, 2},
+        {"not read", 2, WriteOutcome::LinkFailed, 2},
+    };
+    for (const Case& c : cases) {
+        // Detector 5's state, as a choice of 3 whose reads failed leaves it.
+        device->StateOf = 5;
+        device->Mode = 0;
+        device->SpeedIndex = 2;
+        device->ThresholdStep = 12;
+        device->Letter = 6;
+        line.Log().Clear();
+        messages.Clear();
+        if (c.failedReads > 0) line.InjectFault(kNumber, sim::Fault::BadCrc().OnlyFor(frame::kReadBlock).Times(c.failedReads));
+
+        EXPECT_EQ(WriteStateBlock(*device, {StateField::ThresholdStep, 11}), c.outcome) << c.what;
+        const auto log = line.Requests();
+        ASSERT_GE(log.size(), c.reads) << c.what;
+        for (std::size_t i = 0; i < c.reads; ++i) {
+            EXPECT_TRUE(log[i].request.IsReadBlock() && log[i].request.Block() == frame::kStateBlock) << c.what;
+        }
+        if (c.outcome == WriteOutcome::Accepted) {
+            ASSERT_EQ(Writes().size(), 1u) << c.what;
+            EXPECT_EQ(DataBytesOf(Writes()[0]), (std::array<std::uint8_t, 4>{0x1B, 1, 0, 0})) << c.what;
+            EXPECT_EQ(device->StateOf, kNumber) << c.what;
+            EXPECT_EQ(device->Letter, 1) << c.what;
+            EXPECT_TRUE(messages.Messages().isEmpty()) << c.what;
+        } else {
+            EXPECT_TRUE(Writes().empty()) << c.what;
+            EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("Connection failed.")}) << c.what;
+            EXPECT_EQ(device->StateOf, 5) << c.what;
+        }
+        line.ClearFaults();
+    }
+    EXPECT_EQ(line.DetectorAt(kNumber)->state.speedIndex, 1) << "never 5's speed";
+    EXPECT_EQ(line.DetectorAt(kNumber)->state.letter, 1) << "never 5's letter";
+}
+
 TEST_F(StateBlockWriteTest, TheTransmitterLetterIsTakenFromWhateverComesBack) {
     line.InjectFault(kNumber, sim::Fault::Garbage(EchoReply(kNumber, 0x99, 0x0D)).Times(1));
     EXPECT_EQ(WriteStateBlock(*device, {StateField::Letter, 2, StateWriteForm::TransmitterLetter}),

@@ -20,7 +20,8 @@ void PressKey(QWidget* widget, Qt::Key key) {
 }  // namespace
 
 void PickListItem(QComboBox* combo, int row) {
-    ClickOn(combo);
+    // On its arrow: the middle of a list that takes typing is its text field.
+    ClickOn(combo, QPoint(combo->width() - 6, combo->height() / 2));
     QAbstractItemView* list = combo->view();
     int at = list->currentIndex().row();
     for (; at < row; ++at) PressKey(list, Qt::Key_Down);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -40,6 +41,16 @@ void ClickOn(QWidget* widget) {
 void ClickOn(QWidget* widget, QPoint pos) {
     PressOn(widget, pos);
     ReleaseOn(widget, pos);
+}
+
+void WheelOn(QWidget* widget, int notches) {
+    const QPointF local(widget->rect().center());
+    const QPointF global(widget->mapToGlobal(local.toPoint()));
+    // One notch of a common wheel is 120; turned towards the user it is negative.
+    QWheelEvent event(local, global, QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(widget, &event);
 }
 
 void PointerEnters(QWidget* widget) {

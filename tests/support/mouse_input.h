@@ -17,6 +17,9 @@ void ReleaseOn(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftBut
 void ClickOn(QWidget* widget);
 void ClickOn(QWidget* widget, QPoint pos);
 
+// The wheel turned under the pointer over the widget's centre, by whole
+// notches: positive towards the user (down a list), negative away.
+void WheelOn(QWidget* widget, int notches);
 // The pointer entering and leaving a widget.
 void PointerEnters(QWidget* widget);
 void PointerLeaves(QWidget* widget);

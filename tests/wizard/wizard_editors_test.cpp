@@ -27,6 +27,13 @@ namespace {
 
 using startup_test::Words;
 
+// What the choice of a detector asks it, as the main list's selection does:
+// its identity, its firmware and its state.
+std::vector<std::string> ReadingOf(int number) {
+    const std::string n = std::to_string(number);
+    return {"I" + n, "R" + n + ".2", "R" + n + ".3"};
+}
+
 // Detectors at 3 (type 42, selected after the search) and 5 (type 17), the
 // wizard opened from the main screen at the detector choice.
 class DetectorChoiceThreadTest : public WizardThreadTest {
@@ -46,8 +53,8 @@ TEST_F(DetectorChoiceThreadTest, PickingADetectorSelectsItWithItsOwnTypeCode) {
     test::TypeKey(form->cbStepAddress, Qt::Key_Down);
 
     EXPECT_EQ(CurrentDevice->LogicalNumber, 5);
-    EXPECT_EQ(clock.pauses, std::vector<std::int64_t>{500});
-    EXPECT_EQ(Words(line->Requests()), std::vector<std::string>{"I5"}) << "nothing else is read";
+    EXPECT_EQ(clock.pauses, (std::vector<std::int64_t>{500, 100}));
+    EXPECT_EQ(Words(line->Requests()), ReadingOf(5));
     EXPECT_EQ(form->StatusBar1->panelText(0), QStringLiteral("Vellora 200(compatibility)"));
     EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number 5"));
     EXPECT_EQ(form->stAddr->caption(), QStringLiteral("5"));
@@ -70,7 +77,8 @@ TEST_F(DetectorChoiceThreadTest, ADetectorThatDoesNotAnswerIsSelectedAllTheSame)
     EXPECT_EQ(CurrentDevice->LogicalNumber, 5);
     EXPECT_EQ(form->stAddr->caption(), QStringLiteral("5"));
     EXPECT_EQ(form->StatusBar1->panelText(0), QStringLiteral("Vellora M100"));
-    EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number 3"));
+    EXPECT_EQ(form->StatusBar1->panelText(1), UiTexts()[UiText::txtFirmware] + "-");
+    EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number 5"));
     EXPECT_EQ(CurrentDevice->TypeCode, 42);
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
@@ -118,12 +126,11 @@ protected:
     }
 
     // The detector chosen (3 when the text named none) is selected everywhere,
-    // and what steps 2 to 4 write goes to it. Exactly its Identify went out,
+    // and what steps 2 to 4 write goes to it. Exactly its reading went out,
     // or nothing when the text named none.
     void ExpectSelected(std::optional<int> chosen) {
         const int selected = chosen.value_or(3);
-        EXPECT_EQ(Words(line->Requests()), chosen ? std::vector<std::string>{"I" + std::to_string(selected)}
-                                                  : std::vector<std::string>{});
+        EXPECT_EQ(Words(line->Requests()), chosen ? ReadingOf(selected) : std::vector<std::string>{});
         EXPECT_EQ(CurrentDevice->LogicalNumber, selected);
         EXPECT_EQ(form->cbStepAddress->currentText(), ItemTextOf(selected));
         EXPECT_EQ(form->cbStepAddress->currentIndex(), form->cbStepAddress->findText(ItemTextOf(selected)));
@@ -236,7 +243,7 @@ TEST_F(TypedNumberThreadTest, TheShownNumberCanBeEditedKeyByKey) {
     EXPECT_EQ(form->cbStepAddress->text(), ItemTextOf(12));
     EXPECT_TRUE(line->Requests().empty());
     Key(Qt::Key_Return);
-    EXPECT_EQ(Words(line->Requests()), std::vector<std::string>{"I12"});
+    EXPECT_EQ(Words(line->Requests()), ReadingOf(12));
     EXPECT_EQ(CurrentDevice->LogicalNumber, 12);
 }
 
@@ -354,8 +361,7 @@ TEST_P(InterruptedTypingThreadTest, OnlyTheUsersOwnMovesEndTheTyping) {
         // away from the list; the window becomes active after it.
         test::ClickOn(form->btNextStep);
         ASSERT_EQ(WizardStep, 2);
-        EXPECT_EQ(Words(line->Requests()), c.chosen ? std::vector<std::string>{"I" + std::to_string(*c.chosen)}
-                                                    : std::vector<std::string>{})
+        EXPECT_EQ(Words(line->Requests()), c.chosen ? ReadingOf(*c.chosen) : std::vector<std::string>{})
             << "judged before step 2";
         QApplication::setActiveWindow(form.get());
     }

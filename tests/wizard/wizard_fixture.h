@@ -86,7 +86,7 @@ protected:
         std::uint8_t out[frame::kOutLength] = {};
         VLORPELIX1& device = *CurrentDevice;
         ASSERT_EQ(device.ReadBlock(device.LogicalNumber, frame::kStateBlock, frame::kNormalReading, out), 0);
-        StoreStateReading(device, DecodeStateBlock(out));
+        StoreStateReading(device, device.LogicalNumber, DecodeStateBlock(out));
         form->RefreshView();
         device.PrevMode = device.Mode;
     }
