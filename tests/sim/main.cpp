@@ -1,8 +1,9 @@
 // vellora-sim: a simulated detector line for trying the program by hand.
 //
-//   vellora-sim --detectors 3:42,7:17 [--com 1] [--run PROGRAM [ARGS...]]
+//   vellora-sim --detectors 3:42,7:17:5:2:9 [--com 1] [--run PROGRAM [ARGS...]]
 //
-// puts detectors 3 (type code 42) and 7 (type code 17) on a pseudo-terminal
+// puts detectors 3 (type code 42) and 7 (type code 17; letter 5, speed index
+// 2, threshold step 9) on a pseudo-terminal
 // published as COM1 and shows every request on it. COM1 to COM4, which are
 // the machine's first serial ports (often its console), are always taken by
 // simulated lines, the ones without detectors silent, so the program never
@@ -39,10 +40,13 @@ using vellora::sim::Detector;
 constexpr int kFirstMachinePorts = 4;
 
 void Usage() {
-    std::cerr << "usage: vellora-sim --detectors NUMBER:TYPE[,NUMBER:TYPE...] [--com N] [--run PROGRAM [ARGS...]]\n"
-                 "  NUMBER is a logical number 0..31, TYPE a type code (41..45, 10, 16..19, 21..23, 31..37)\n";
+    std::cerr << "usage: vellora-sim --detectors NUMBER:TYPE[:LETTER:SPEED:THRESHOLD][,...] [--com N] [--run PROGRAM "
+                 "[ARGS...]]\n"
+                 "  NUMBER is a logical number 0..31, TYPE a type code (41..45, 10, 16..19, 21..23, 31..37),\n"
+                 "  LETTER 1..8 as shown, SPEED a speed index 0..3, THRESHOLD a threshold step 0..15\n";
 }
 
+// NUMBER:TYPE, optionally followed by :LETTER:SPEED:THRESHOLD.
 bool ParseDetectors(const std::string& text, std::vector<Detector>& detectors) {
     std::stringstream items(text);
     std::string item;
@@ -51,9 +55,24 @@ bool ParseDetectors(const std::string& text, std::vector<Detector>& detectors) {
         int type = -1;
         char colon = 0;
         std::stringstream fields(item);
-        if (!(fields >> number >> colon >> type) || colon != ':' || !fields.eof()) return false;
+        if (!(fields >> number >> colon >> type) || colon != ':') return false;
         if (number < 0 || number > 31 || type < 0 || type > 255) return false;
-        detectors.emplace_back(number, static_cast<std::uint8_t>(type));
+        Detector detector(number, static_cast<std::uint8_t>(type));
+        if (!fields.eof()) {
+            int letter = 0;
+            int speed = -1;
+            int threshold = -1;
+            char c1 = 0, c2 = 0, c3 = 0;
+            if (!(fields >> c1 >> letter >> c2 >> speed >> c3 >> threshold) || c1 != ':' || c2 != ':' || c3 != ':' ||
+                !fields.eof()) {
+                return false;
+            }
+            if (letter < 1 || letter > 8 || speed < 0 || speed > 3 || threshold < 0 || threshold > 15) return false;
+            detector.state.letter = static_cast<std::uint8_t>(letter - 1);
+            detector.state.speedIndex = static_cast<std::uint8_t>(speed);
+            detector.state.thresholdStep = static_cast<std::uint8_t>(threshold);
+        }
+        detectors.push_back(detector);
     }
     return !detectors.empty();
 }
