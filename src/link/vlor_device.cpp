@@ -77,6 +77,7 @@ VLORPELIX1::VLORPELIX1(std::int16_t logicalNumber, VLORComPort* port) : VLORMBDe
 
 void VLORPELIX1::Renumber(int newNumber) {
     if (HoldsStateOfSelected()) StateOf = newNumber;
+    if (HoldsFirmwareOfSelected()) FirmwareOf = newNumber;
     LogicalNumber = static_cast<std::int16_t>(newNumber);
 }
 

@@ -65,14 +65,16 @@ public:
     std::int32_t FirmwareMajor = 0;
     std::int32_t FirmwareMinor = 0;
 
-    // Whose state Mode, SpeedIndex, ThresholdStep and Letter hold: the
-    // logical number of the detector whose reading was stored last, or
-    // kNoDetector before any. Nothing may be shown or written from them for
-    // another detector.
+    // Whose values the record holds: the logical number of the detector whose
+    // state (Mode, SpeedIndex, ThresholdStep, Letter) and whose firmware were
+    // stored last, or kNoDetector before any. Nothing may be shown or written
+    // from them for another detector.
     static constexpr std::int32_t kNoDetector = -1;
     std::int32_t StateOf = kNoDetector;
+    std::int32_t FirmwareOf = kNoDetector;
     bool HoldsStateOfSelected() const { return StateOf == LogicalNumber; }
-    // The selected detector takes another number and keeps its state.
+    bool HoldsFirmwareOfSelected() const { return FirmwareOf == LogicalNumber; }
+    // The selected detector takes another number and keeps what it holds.
     void Renumber(int newNumber);
 };
 

@@ -54,17 +54,14 @@ bool TfrmMain::actOprosExecute() {
         MainThreadClock().SleepMs(kPauseAfterIdentifyMs);
     }
 
-    const QString firmware = UiTexts()[UiText::txtFirmware];
     const bool infoRead = device.ReadBlock(number, frame::kInfoBlock, frame::kNormalReading, out) == 0;
     if (infoRead) {
         const InfoReading info = DecodeInfoBlock(out);
         device.FirmwareMajor = info.FirmwareMajor;
         device.FirmwareMinor = info.FirmwareMinor;
-        StatusBar1->setPanelText(1, firmware + QString::number(device.FirmwareMajor) + QLatin1Char('.') +
-                                        QString::number(device.FirmwareMinor));
-    } else {
-        StatusBar1->setPanelText(1, firmware + QLatin1Char('-'));
+        device.FirmwareOf = number;
     }
+    ShowFirmware(*this);
 
     const bool stateRead = device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out) == 0;
     if (stateRead) StoreStateReading(device, number, DecodeStateBlock(out));

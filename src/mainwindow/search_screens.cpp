@@ -41,6 +41,15 @@ void ShowLogicalNumber(TfrmMain& form, int number) {
     form.StatusBar1->setPanelText(3, UiTexts()[UiText::txtLogicNumber] + QString::number(number));
 }
 
+void ShowFirmware(TfrmMain& form) {
+    const VLORPELIX1& device = *CurrentDevice;
+    const QString version = device.HoldsFirmwareOfSelected() ? QString::number(device.FirmwareMajor) +
+                                                                   QLatin1Char('.') +
+                                                                   QString::number(device.FirmwareMinor)
+                                                             : QStringLiteral("-");
+    form.StatusBar1->setPanelText(1, UiTexts()[UiText::txtFirmware] + version);
+}
+
 void TakeIdentity(TfrmMain& form, std::uint8_t typeCode) {
     if (ModelGroupOf(typeCode) == ModelGroup::None) return;
     ShowModelName(form, typeCode);

@@ -25,6 +25,10 @@ void ShowModelName(TfrmMain& form, std::uint8_t typeCode);
 // Status-bar panel 3 names the selected detector's logical number.
 void ShowLogicalNumber(TfrmMain& form, int number);
 
+// Status-bar panel 1: the selected detector's firmware version, or "-" while
+// the record holds none of it.
+void ShowFirmware(TfrmMain& form);
+
 // The type code of an identity reply of the selected detector: one that names
 // a model is shown in panel 0 and kept in the device record, whose later
 // writes build their letter for it; any other leaves both as they are.

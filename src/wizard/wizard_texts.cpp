@@ -24,8 +24,7 @@ void TfrmMain::UpdateWizardTexts() {
     StatusBar1->setPanelText(
         4, UiTexts()[NewVersionAvailable != 0 ? UiText::txtNewVersion : UiText::txtLatestVersion]);
     StatusBar1->setPanelText(5, UiTexts()[UiText::txtFirmName]);
-    StatusBar1->setPanelText(1, UiTexts()[UiText::txtFirmware] + QString::number(device.FirmwareMajor) +
-                                    QLatin1Char('.') + QString::number(device.FirmwareMinor));
+    ShowFirmware(*this);
 }
 
 }  // namespace vellora

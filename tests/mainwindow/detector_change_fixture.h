@@ -81,6 +81,7 @@ protected:
         device->SpeedIndex = 1;
         device->ThresholdStep = 7;
         device->StateOf = kNumber;
+        device->FirmwareOf = kNumber;
         // What the detector holds is what the record says.
         line.Update(kNumber, [](sim::Detector& d) {
             d.state.letter = 1;

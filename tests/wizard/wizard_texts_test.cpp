@@ -75,12 +75,17 @@ TEST_F(WizardTextsTest, WithTheWizardClosedOnlyTheStatusBarIsRewritten) {
     }
 }
 
-TEST_F(WizardTextsTest, ARecordNotYetReadNamesNoModel) {
+// Nor another detector's firmware: the one read before, when the selected
+// detector's own could not be read.
+TEST_F(WizardTextsTest, ARecordNotYetReadNamesNoModelAndNoFirmware) {
     device->TypeCode = 0;
+    device->FirmwareMajor = 2;
+    device->FirmwareMinor = 4;
+    device->FirmwareOf = 5;
     form->StatusBar1->setPanelText(0, QStringLiteral("kept"));
     form->UpdateWizardTexts();
     EXPECT_EQ(form->StatusBar1->panelText(0), QStringLiteral("kept"));
-    EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Firmware: 0.0"));
+    EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Firmware: -"));
     EXPECT_EQ(form->StatusBar1->panelText(4), UiTexts()[UiText::txtLatestVersion]);
 }
 
