@@ -66,10 +66,12 @@ bool TfrmMain::actOprosExecute() {
     const bool stateRead = device.ReadBlock(number, frame::kStateBlock, frame::kNormalReading, out) == 0;
     if (stateRead) StoreStateReading(device, number, DecodeStateBlock(out));
     // The speed and letter boxes show this detector's values, never those of
-    // the one selected before it: drawn now from its reading, or else by the
-    // refresh after the first poll of it.
+    // the one selected before it: drawn now from its reading, or else, empty
+    // till then, by the refresh after the first poll of it.
     const bool stateHeld = device.HoldsStateOfSelected();
-    if (const std::optional<QString> speed = SpeedRangeText(device.SpeedIndex); stateHeld && speed) {
+    if (!stateHeld) {
+        stSpeed->setCaption(QString());
+    } else if (const std::optional<QString> speed = SpeedRangeText(device.SpeedIndex)) {
         stSpeed->setCaption(*speed);
     }
     SpeedDrawn = stateHeld;

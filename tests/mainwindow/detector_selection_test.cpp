@@ -88,6 +88,8 @@ TEST_F(SelectionTest, PickingADetectorShowsItsOwnSpeedAndLetter) {
         Pick(1);
         if (c.stateReadFails) {
             EXPECT_EQ(CurrentDevice->SpeedIndex, 0) << "the record still holds detector 3's speed";
+            EXPECT_EQ(form->stSpeed->caption(), QString()) << "none of it is shown";
+            EXPECT_EQ(form->stLetter->caption(), QString());
             line.ClearFaults();
             // A poll of 7 stores its reading, then the view refreshes.
             std::uint8_t out[6] = {};
