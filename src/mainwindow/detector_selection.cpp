@@ -9,7 +9,6 @@
 #include "mainwindow/number_lists.h"
 #include "mainwindow/search_screens.h"
 #include "mainwindow/tfrm_main.h"
-#include "mainwindow/ui_texts.h"
 
 // Choosing the detector every later command and poll goes to, and reading its
 // identity, firmware and state into the device record.

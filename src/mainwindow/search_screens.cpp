@@ -43,10 +43,10 @@ void ShowLogicalNumber(TfrmMain& form, int number) {
 
 void ShowFirmware(TfrmMain& form) {
     const VLORPELIX1& device = *CurrentDevice;
-    const QString version = device.HoldsFirmwareOfSelected() ? QString::number(device.FirmwareMajor) +
-                                                                   QLatin1Char('.') +
-                                                                   QString::number(device.FirmwareMinor)
-                                                             : QStringLiteral("-");
+    QString version = QStringLiteral("-");
+    if (device.HoldsFirmwareOfSelected()) {
+        version = QString::number(device.FirmwareMajor) + QLatin1Char('.') + QString::number(device.FirmwareMinor);
+    }
     form.StatusBar1->setPanelText(1, UiTexts()[UiText::txtFirmware] + version);
 }
 
