@@ -110,7 +110,7 @@ TEST_P(QuickClicksThreadTest, EveryStepIsAboutTheChosenDetector) {
     for (int click = 0; click < c.clicks; ++click) ClickNextAndLookAtTheStep(QStringLiteral("5"), QStringLiteral("0.1..1"));
 
     EXPECT_EQ(WizardStep, 1 + c.clicks);
-    EXPECT_EQ(Words(line->Requests(), 3), (std::vector<std::string>{"I12", "R12.2", "R12.3"}));
+    EXPECT_EQ(Words(line->Requests(), 3), ReadingOf(12));
     ExpectTwelveInTheStatusBar(QStringLiteral("3.6"));
     EXPECT_EQ(form->stLetter->caption(), QStringLiteral("5")) << "the main screen's letter too";
     ExpectTwelveKeptItsOwnState();

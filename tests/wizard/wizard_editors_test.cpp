@@ -27,13 +27,6 @@ namespace {
 
 using startup_test::Words;
 
-// What the choice of a detector asks it, as the main list's selection does:
-// its identity, its firmware and its state.
-std::vector<std::string> ReadingOf(int number) {
-    const std::string n = std::to_string(number);
-    return {"I" + n, "R" + n + ".2", "R" + n + ".3"};
-}
-
 // Detectors at 3 (type 42, selected after the search) and 5 (type 17), the
 // wizard opened from the main screen at the detector choice.
 class DetectorChoiceThreadTest : public WizardThreadTest {

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,13 @@ namespace vellora::wizard_test {
 using Bytes = std::array<std::uint8_t, 4>;
 using change_test::DataBytesOf;
 using change_test::WritesIn;
+
+// What choosing a detector asks it, as the main list's selection does: its
+// identity, its firmware and its state, as request words.
+inline std::vector<std::string> ReadingOf(int number) {
+    const std::string n = std::to_string(number);
+    return {"I" + n, "R" + n + ".2", "R" + n + ".3"};
+}
 
 struct FoundDetector {
     int number;
