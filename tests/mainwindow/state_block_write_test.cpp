@@ -158,7 +158,9 @@ TEST_F(StateBlockWriteTest, AWriteIsBuiltFromTheAddressedDetectorsOwnState) {
         device->Letter = 6;
         line.Log().Clear();
         messages.Clear();
-        if (c.failedReads > 0) line.InjectFault(kNumber, sim::Fault::BadCrc().OnlyFor(frame::kReadBlock).Times(c.failedReads));
+        if (c.failedReads > 0) {
+            line.InjectFault(kNumber, sim::Fault::BadCrc().OnlyFor(frame::kReadBlock).Times(c.failedReads));
+        }
 
         EXPECT_EQ(WriteStateBlock(*device, {StateField::ThresholdStep, 11}), c.outcome) << c.what;
         const auto log = line.Requests();

@@ -107,7 +107,9 @@ TEST_P(QuickClicksThreadTest, EveryStepIsAboutTheChosenDetector) {
     } else {
         test::PickListItem(form->cbStepAddress, form->cbStepAddress->findText(ItemTextOf(12)));
     }
-    for (int click = 0; click < c.clicks; ++click) ClickNextAndLookAtTheStep(QStringLiteral("5"), QStringLiteral("0.1..1"));
+    for (int click = 0; click < c.clicks; ++click) {
+        ClickNextAndLookAtTheStep(QStringLiteral("5"), QStringLiteral("0.1..1"));
+    }
 
     EXPECT_EQ(WizardStep, 1 + c.clicks);
     EXPECT_EQ(Words(line->Requests(), 3), ReadingOf(12));
