@@ -7,6 +7,7 @@
 #include "platform/alarm_sound.h"
 #include "platform/widgets/text_metrics.h"
 #include "wizard/wizard_pages.h"
+#include "wizard/wizard_state.h"
 
 namespace vellora {
 namespace {
@@ -27,9 +28,10 @@ void Show(std::initializer_list<QWidget*> controls, bool visible) {
 // mode run; mode 3 shows the alarm state alone.
 void TfrmMain::RefreshView() {
     ShowAlarmState();
-    // The record now holds this detector's state: where the wizard's pages
-    // had none of it to show, they show it from here on.
-    ShowStepValues(*this);
+    // The record now holds this detector's state: where the wizard's letter
+    // or speed page had none of it to show, it shows it from here on. Each
+    // page draws its value on arrival; only the page in view needs the poll.
+    if (WizardStep == 2 || WizardStep == 3) ShowStepValues(*this);
     const int mode = CurrentDevice->Mode;
     if (mode == kMode0Operating) {
         RefreshOperatingView();
