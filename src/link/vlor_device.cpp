@@ -75,7 +75,13 @@ int VLORMBDevice::SetDeviceParam(int number, std::uint8_t parameter, std::uint8_
 
 VLORPELIX1::VLORPELIX1(std::int16_t logicalNumber, VLORComPort* port) : VLORMBDevice(logicalNumber, port) {}
 
+void VLORPELIX1::StoreIdentity(int number, std::uint8_t typeCode) {
+    TypeCode = typeCode;
+    TypeOf = number;
+}
+
 void VLORPELIX1::Renumber(int newNumber) {
+    if (HoldsTypeOfSelected()) TypeOf = newNumber;
     if (HoldsStateOfSelected()) StateOf = newNumber;
     if (HoldsFirmwareOfSelected()) FirmwareOf = newNumber;
     LogicalNumber = static_cast<std::int16_t>(newNumber);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "link/type_codes.h"
 #include "link/vlor_com_port.h"
 
 namespace vellora {
@@ -66,14 +67,21 @@ public:
     std::int32_t FirmwareMinor = 0;
 
     // Whose values the record holds: the logical number of the detector whose
-    // state (Mode, SpeedIndex, ThresholdStep, Letter) and whose firmware were
-    // stored last, or kNoDetector before any. Nothing may be shown or written
-    // from them for another detector.
+    // type code, whose state (Mode, SpeedIndex, ThresholdStep, Letter) and
+    // whose firmware were stored last, or kNoDetector before any. Nothing may
+    // be shown or written from them for another detector.
     static constexpr std::int32_t kNoDetector = -1;
+    std::int32_t TypeOf = kNoDetector;
     std::int32_t StateOf = kNoDetector;
     std::int32_t FirmwareOf = kNoDetector;
+    bool HoldsTypeOfSelected() const { return TypeOf == LogicalNumber; }
     bool HoldsStateOfSelected() const { return StateOf == LogicalNumber; }
     bool HoldsFirmwareOfSelected() const { return FirmwareOf == LogicalNumber; }
+    // The selected detector's own identity says transmitter unit.
+    bool SelectedIsTransmitter() const { return HoldsTypeOfSelected() && TypeCode == kTransmitterTypeCode; }
+    // The type code of detector `number`'s identity reply, whatever model it
+    // names: the writes to that detector are built for it.
+    void StoreIdentity(int number, std::uint8_t typeCode);
     // The selected detector takes another number and keeps what it holds.
     void Renumber(int newNumber);
 };

@@ -2,13 +2,11 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace vellora {
 
 // The crossing-speed range of a speed index 0..2 as the speed fields show it
-// ("0.1..10", "0.1..4", "0.1..1"); nothing for any other index, whose field
-// keeps its text.
-std::optional<QString> SpeedRangeText(int speedIndex);
+// ("0.1..10", "0.1..4", "0.1..1"); empty for any other index, which has no
+// range of its own: a field never keeps the speed of another detector.
+QString SpeedRangeText(int speedIndex);
 
 }  // namespace vellora

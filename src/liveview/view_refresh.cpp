@@ -77,7 +77,7 @@ void TfrmMain::RefreshOperatingView() {
         MainScreenRestored = true;
     }
     if (!SpeedDrawn) {
-        if (const auto text = SpeedRangeText(device.SpeedIndex)) stSpeed->setCaption(*text);
+        stSpeed->setCaption(SpeedRangeText(device.SpeedIndex));
         SpeedDrawn = true;
     }
     if (!LetterDrawn) {

@@ -2,7 +2,6 @@
 
 #include "link/com_ports.h"
 #include "link/port_params.h"
-#include "link/type_codes.h"
 #include "link/vlor_device.h"
 #include "mainwindow/line_speed_switch.h"
 #include "mainwindow/main_globals.h"
@@ -153,8 +152,7 @@ void AutomaticSearch::RecordFind(int number, std::uint8_t typeCode) {
     form_.cbStepAddress->setCurrentIndex(0);
     ShowFoundCount();
     form_.btStopSearch->setEnabled(true);
-    ShowModelName(form_, typeCode);
-    CurrentDevice->TypeCode = typeCode;
+    TakeIdentity(form_, number, typeCode);
 }
 
 void AutomaticSearch::ShowHeading(UiText heading) {
@@ -204,7 +202,7 @@ void AutomaticSearch::ShowResult() {
 
     if (SearchSucceeded) {
         ShowHeading(UiText::txtSensorFound);
-        if (CurrentDevice->TypeCode == kTransmitterTypeCode) {
+        if (CurrentDevice->SelectedIsTransmitter()) {
             ShowTransmitterOnlyView(form_);
         } else {
             StartPolling();

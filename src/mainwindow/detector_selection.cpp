@@ -8,19 +8,13 @@
 #include "mainwindow/main_globals.h"
 #include "mainwindow/number_lists.h"
 #include "mainwindow/search_screens.h"
+#include "mainwindow/state_block_write.h"
 #include "mainwindow/tfrm_main.h"
 
 // Choosing the detector every later command and poll goes to, and reading its
 // identity, firmware and state into the device record.
 
 namespace vellora {
-
-namespace {
-
-// Lets the detector finish with the identity request before the block reads.
-constexpr std::int64_t kPauseAfterIdentifyMs = 100;
-
-}  // namespace
 
 void TfrmMain::cbChange2Execute() {
     cbAddress->clearFocus();
@@ -49,8 +43,10 @@ bool TfrmMain::actOprosExecute() {
     std::uint8_t out[6] = {};
     const bool identified = device.Identify(number, out) == 0;
     if (identified) {
-        TakeIdentity(*this, out[1]);
+        TakeIdentity(*this, number, out[1]);
         MainThreadClock().SleepMs(kPauseAfterIdentifyMs);
+    } else {
+        ShowModel(*this);
     }
 
     const bool infoRead = device.ReadBlock(number, frame::kInfoBlock, frame::kNormalReading, out) == 0;
@@ -68,11 +64,7 @@ bool TfrmMain::actOprosExecute() {
     // the one selected before it: drawn now from its reading, or else, empty
     // till then, by the refresh after the first poll of it.
     const bool stateHeld = device.HoldsStateOfSelected();
-    if (!stateHeld) {
-        stSpeed->setCaption(QString());
-    } else if (const std::optional<QString> speed = SpeedRangeText(device.SpeedIndex)) {
-        stSpeed->setCaption(*speed);
-    }
+    stSpeed->setCaption(stateHeld ? SpeedRangeText(device.SpeedIndex) : QString());
     SpeedDrawn = stateHeld;
     stLetter->setCaption(stateHeld ? QString::number(device.Letter + 1) : QString());
     LetterDrawn = stateHeld;

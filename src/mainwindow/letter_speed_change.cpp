@@ -1,4 +1,3 @@
-#include "link/type_codes.h"
 #include "link/vlor_device.h"
 #include "liveview/speed_range_text.h"
 #include "mainwindow/dialogs/modal_dialogs.h"
@@ -26,9 +25,12 @@ constexpr const char* kSpeedChoiceCaptions[] = {"0.1 - 10 ", "0.1 - 4 ", "0.1 - 
 }  // namespace
 
 bool AskForLetter(TfrmMain& form) {
-    // The choice starts from the detector's own letter; the transmitter
-    // unit's is kept by its own reading (Timer_Letter).
-    if (CurrentDevice->TypeCode != kTransmitterTypeCode && !HoldStateOfSelected(*CurrentDevice)) return false;
+    // Which dialog, and which write after it, is the detector's own identity's
+    // to say. The choice starts from its own letter; the transmitter unit's
+    // is kept by its own reading (Timer_Letter).
+    VLORPELIX1& device = *CurrentDevice;
+    if (!HoldIdentityOfSelected(device)) return false;
+    if (!device.SelectedIsTransmitter() && !HoldStateOfSelected(device)) return false;
     // Kept, hidden, until the window goes: the latest one stays reachable.
     frmLitera = new TfrmLitera(&form);
     frmLitera->setWindowTitle(TitleFromCaption(form.lbLetter->caption()));
@@ -58,7 +60,7 @@ void TfrmMain::btLiteraClick() {
     // written again.
     if (!AskForLetter(*this)) return;
     const StateWriteForm form =
-        device.TypeCode == kTransmitterTypeCode ? StateWriteForm::TransmitterLetter : StateWriteForm::Normal;
+        device.SelectedIsTransmitter() ? StateWriteForm::TransmitterLetter : StateWriteForm::Normal;
     if (WriteStateBlock(device, {StateField::Letter, ChosenLetter - 1, form}) != WriteOutcome::Accepted) return;
     stLetter->setCaption(QString::number(device.Letter + 1));
 }
@@ -67,7 +69,7 @@ void TfrmMain::btSpeedClick() {
     VLORPELIX1& device = *CurrentDevice;
     if (!AskForSpeed(*this)) return;
     if (WriteStateBlock(device, {StateField::SpeedIndex, ChosenSpeed}) != WriteOutcome::Accepted) return;
-    if (const std::optional<QString> text = SpeedRangeText(device.SpeedIndex)) stSpeed->setCaption(*text);
+    stSpeed->setCaption(SpeedRangeText(device.SpeedIndex));
 }
 
 }  // namespace vellora

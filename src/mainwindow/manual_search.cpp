@@ -2,7 +2,6 @@
 
 #include "link/com_ports.h"
 #include "link/port_params.h"
-#include "link/type_codes.h"
 #include "link/vlor_device.h"
 #include "mainwindow/line_speed_switch.h"
 #include "mainwindow/main_globals.h"
@@ -116,8 +115,7 @@ void TfrmMain::btStartClick() {
     cbStepAddress->addItem(item);
     cbStepAddress->setCurrentIndex(0);
     stAddr->setCaption(QString::number(number));
-    ShowModelName(*this, *typeCode);
-    CurrentDevice->TypeCode = *typeCode;
+    TakeIdentity(*this, number, *typeCode);
 
     // The poll thread is about to use this line at 19200 baud: no second
     // search may reopen it at 1200.
@@ -129,7 +127,7 @@ void TfrmMain::btStartClick() {
     cbChange2Execute();
     ShowOneDetectorNumberPanel(*this);
 
-    if (CurrentDevice->TypeCode == kTransmitterTypeCode) {
+    if (CurrentDevice->SelectedIsTransmitter()) {
         ShowTransmitterOnlyView(*this);
         sPanel17->hide();
     } else {

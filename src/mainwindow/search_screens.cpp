@@ -31,10 +31,11 @@ std::optional<std::uint8_t> AcceptedDetectorAt(int number) {
     return typeCode;
 }
 
-void ShowModelName(TfrmMain& form, std::uint8_t typeCode) {
-    if (const std::optional<UiText> model = ModelTextOf(typeCode)) {
-        form.StatusBar1->setPanelText(0, UiTexts()[*model]);
-    }
+void ShowModel(TfrmMain& form) {
+    const VLORPELIX1& device = *CurrentDevice;
+    std::optional<UiText> model;
+    if (device.HoldsTypeOfSelected()) model = ModelTextOf(device.TypeCode);
+    form.StatusBar1->setPanelText(0, model ? UiTexts()[*model] : QString());
 }
 
 void ShowLogicalNumber(TfrmMain& form, int number) {
@@ -50,10 +51,9 @@ void ShowFirmware(TfrmMain& form) {
     form.StatusBar1->setPanelText(1, UiTexts()[UiText::txtFirmware] + version);
 }
 
-void TakeIdentity(TfrmMain& form, std::uint8_t typeCode) {
-    if (ModelGroupOf(typeCode) == ModelGroup::None) return;
-    ShowModelName(form, typeCode);
-    CurrentDevice->TypeCode = typeCode;
+void TakeIdentity(TfrmMain& form, int number, std::uint8_t typeCode) {
+    CurrentDevice->StoreIdentity(number, typeCode);
+    ShowModel(form);
 }
 
 void CentreHorizontally(QWidget* control, int width) { SetLeft(control, (width - control->width()) / 2); }

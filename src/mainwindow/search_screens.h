@@ -18,9 +18,10 @@ class TfrmMain;
 // answer or another type code.
 std::optional<std::uint8_t> AcceptedDetectorAt(int number);
 
-// Status-bar panel 0 takes the model name of the type code; a code without
-// one leaves it as it is.
-void ShowModelName(TfrmMain& form, std::uint8_t typeCode);
+// Status-bar panel 0: the model name of the selected detector's type code,
+// or nothing while the record holds no identity of it or its code names no
+// model.
+void ShowModel(TfrmMain& form);
 
 // Status-bar panel 3 names the selected detector's logical number.
 void ShowLogicalNumber(TfrmMain& form, int number);
@@ -29,10 +30,10 @@ void ShowLogicalNumber(TfrmMain& form, int number);
 // the record holds none of it.
 void ShowFirmware(TfrmMain& form);
 
-// The type code of an identity reply of the selected detector: one that names
-// a model is shown in panel 0 and kept in the device record, whose later
-// writes build their letter for it; any other leaves both as they are.
-void TakeIdentity(TfrmMain& form, std::uint8_t typeCode);
+// The type code of the selected detector's identity reply: kept in the
+// device record, whose later writes build their letter for it, and its model
+// named in panel 0.
+void TakeIdentity(TfrmMain& form, int number, std::uint8_t typeCode);
 
 // Sets Left so that the control stands in the middle of a width (halving
 // toward zero), and Top likewise for a height.

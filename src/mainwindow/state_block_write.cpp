@@ -2,6 +2,7 @@
 
 #include "link/frames.h"
 #include "link/vlor_device.h"
+#include "mainwindow/main_globals.h"
 #include "mainwindow/ui_texts.h"
 #include "platform/message_sink.h"
 
@@ -63,6 +64,16 @@ bool ExchangedOnceOrTwice(Exchange&& exchange) {
 
 }  // namespace
 
+bool HoldIdentityOfSelected(VLORPELIX1& device) {
+    if (device.HoldsTypeOfSelected()) return true;
+    const int number = device.LogicalNumber;
+    std::array<std::uint8_t, frame::kOutLength> out{};
+    if (!ExchangedOnceOrTwice([&] { return device.Identify(number, out.data()); })) return false;
+    device.StoreIdentity(number, out[1]);
+    MainThreadClock().SleepMs(kPauseAfterIdentifyMs);
+    return true;
+}
+
 bool HoldStateOfSelected(VLORPELIX1& device) {
     if (device.HoldsStateOfSelected()) return true;
     const int number = device.LogicalNumber;
@@ -76,7 +87,9 @@ bool HoldStateOfSelected(VLORPELIX1& device) {
 }
 
 WriteOutcome WriteStateBlock(VLORPELIX1& device, const StateChange& change) {
-    // The transmitter's letter is the one write built from nothing of the record.
+    // The type code decides the bytes of every write; the transmitter's letter
+    // is the one write built from nothing else of the record.
+    if (!HoldIdentityOfSelected(device)) return WriteOutcome::LinkFailed;
     if (change.form == StateWriteForm::Normal && !HoldStateOfSelected(device)) return WriteOutcome::LinkFailed;
     const StateBlockBytes sent = StateBlockBytesFor(device, change);
     const int number = device.LogicalNumber;

@@ -12,8 +12,11 @@ class VLORPELIX1;
 // built from the device record with one field replaced, written (once more at
 // once when the exchange fails), the echo compared, and only an accepted echo
 // is stored into the record. The record must hold the addressed detector's
-// own state for that: where it holds another's, that state is read first.
-// Main thread only.
+// own identity and state for that: where it holds another's, they are read
+// first. Main thread only.
+
+// Lets the detector finish with an identity request before the next request.
+inline constexpr std::int64_t kPauseAfterIdentifyMs = 100;
 
 // The field a write changes.
 enum class StateField { Mode, SpeedIndex, ThresholdStep, Letter };
@@ -28,7 +31,7 @@ enum class EchoCheck { BothBytes, StatusByteOnly, None };
 enum class WriteOutcome {
     Accepted,      // the record holds the echoed value
     EchoMismatch,  // the detector answered with other bytes: nothing changed, nothing shown
-    // Both attempts of the write, or of the state read it needed, failed:
+    // Both attempts of the write, or of a read it needed, failed:
     // "Connection failed." was shown, nothing changed.
     LinkFailed,
 };
@@ -55,9 +58,11 @@ bool EchoAccepted(EchoCheck check, const StateBlockBytes& sent, const std::uint8
 // the value a poll decodes.
 void StoreEchoedField(VLORPELIX1& device, StateField field, const std::uint8_t* out);
 
-// Makes the record hold the selected detector's state, reading it (once more
-// at once when the exchange fails) where it holds another's. False when that
-// read failed: "Connection failed." was shown and nothing changed.
+// Make the record hold the selected detector's type code or state, reading
+// it (once more at once when the exchange fails) where it holds another's.
+// False when that read failed: "Connection failed." was shown and nothing
+// changed.
+bool HoldIdentityOfSelected(VLORPELIX1& device);
 bool HoldStateOfSelected(VLORPELIX1& device);
 
 // The whole write to the detector at the record's logical number.

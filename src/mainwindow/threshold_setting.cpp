@@ -24,7 +24,7 @@ std::int32_t SliderGrabY = 0;
 std::int32_t SliderTopAtGrab = 0;
 std::int32_t GaugeClickY = 0;
 std::int32_t PendingThresholdStep = 0;
-bool StepSliderReleased = false;
+std::int32_t ReleasedThresholdStep = 0;
 
 void ArmGestureTimer(Timer& timer) {
     timer.setEnabled(false);
@@ -66,6 +66,7 @@ void MoveThresholdSlider(const SliderDrag& drag, QWidget& slider, const QWidget&
 void DropThresholdSlider(const SliderDrag& drag, QWidget& slider, const QWidget& gauge, Timer& timer) {
     drag.dragging = false;
     SetTop(&slider, ReleasedSliderTop(slider.y(), gauge.y(), gauge.height(), slider.height()));
+    ReleasedThresholdStep = ThresholdStepAtSliderTop(slider.y(), gauge.y());
     ArmGestureTimer(timer);
 }
 
@@ -92,16 +93,13 @@ void TfrmMain::imSliderMouseMove(const MouseArgs& e) { MoveThresholdSlider(kMain
 
 void TfrmMain::imSliderMouseUp(const MouseArgs&) {
     DropThresholdSlider(kMainSliderDrag, *imSlider, *cZone1, *Timer_EditTres);
-    StepSliderReleased = false;
 }
 
 void TfrmMain::Timer_EditTresTimer() {
     // One shot; stopped first so that a message box shown by the write does
     // not let it fire again meanwhile.
     Timer_EditTres->setEnabled(false);
-    const ImageBox* slider = StepSliderReleased ? imStepSlider : imSlider;
-    const VerticalGauge* gauge = StepSliderReleased ? cStepZone1 : cZone1;
-    WriteThresholdStep(ThresholdStepAtSliderTop(slider->y(), gauge->y()));
+    WriteThresholdStep(ReleasedThresholdStep);
 }
 
 void TfrmMain::PaintBox1MouseDown(const MouseArgs& e) { GaugeClickY = e.y; }

@@ -30,7 +30,8 @@ struct SliderDrag {
 // The press may come from the slider or from a scale mark beside it.
 void PressThresholdSlider(const SliderDrag& drag, const QWidget& slider, const MouseArgs& e);
 void MoveThresholdSlider(const SliderDrag& drag, QWidget& slider, const QWidget& gauge, const MouseArgs& e);
-// Puts the slider back onto the gauge and arms Timer_EditTres.
+// Puts the slider back onto the gauge, takes the step it stands at and arms
+// Timer_EditTres.
 void DropThresholdSlider(const SliderDrag& drag, QWidget& slider, const QWidget& gauge, Timer& timer);
 // A click at clickY inside the click area over the gauge: arms
 // Timer_TresbyClick for the step it asks for, when there is one.
@@ -41,10 +42,11 @@ extern bool SliderDragging;           // a drag of imSlider is under way
 extern std::int32_t SliderGrabY;      // the pointer's Y at the press, in imSlider's parent's coordinates
 extern std::int32_t SliderTopAtGrab;  // imSlider's Top at the press
 extern std::int32_t GaugeClickY;      // the pointer's Y inside PaintBox1 at the last press on it
-// The step Timer_TresbyClick writes.
+// The steps the gestures asked for, taken at the click and at the release
+// and written as such, whatever places the sliders again meanwhile:
+// Timer_TresbyClick writes PendingThresholdStep, Timer_EditTres
+// ReleasedThresholdStep.
 extern std::int32_t PendingThresholdStep;
-// Which slider Timer_EditTres reads: false imSlider on cZone1, true the
-// wizard's imStepSlider on cStepZone1.
-extern bool StepSliderReleased;
+extern std::int32_t ReleasedThresholdStep;
 
 }  // namespace vellora

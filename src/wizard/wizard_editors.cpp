@@ -44,6 +44,7 @@ void TfrmMain::cbStepAddressChange() {
         return;
     }
     SelectNumberItem(*cbStepAddress, *number);
+    LeaveNoDetectorInAlignment(*number);
     AddressDetector(*number);
     MainThreadClock().SleepMs(kPauseBeforeIdentifyMs);
     actOprosExecute();

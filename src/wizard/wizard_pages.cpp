@@ -111,13 +111,23 @@ void ShowStepValues(TfrmMain& form) {
         return;
     }
     form.stStepLetter->setCaption(QString::number(device.Letter + 1));
-    if (const std::optional<QString> text = SpeedRangeText(device.SpeedIndex)) form.stStepSpeed->setCaption(*text);
+    form.stStepSpeed->setCaption(SpeedRangeText(device.SpeedIndex));
 }
 
 void ShowLogicalNumberInStatusBar(TfrmMain& form) {
     form.StatusBar1->setPanelText(3, Text(UiText::txtLogicNumber) + QString::number(CurrentDevice->LogicalNumber));
 }
 
-void SwitchDetectorMode(int mode) { WriteStateBlock(*CurrentDevice, {StateField::Mode, mode}); }
+void SwitchDetectorMode(int mode) {
+    VLORPELIX1& device = *CurrentDevice;
+    DetectorInWizardAlignment = mode == kAlignmentMode ? int{device.LogicalNumber} : VLORPELIX1::kNoDetector;
+    WriteStateBlock(device, {StateField::Mode, mode});
+}
+
+void LeaveNoDetectorInAlignment(int nextNumber) {
+    const int selected = CurrentDevice->LogicalNumber;
+    if (nextNumber == selected || DetectorInWizardAlignment != selected) return;
+    SwitchDetectorMode(kOperatingMode);
+}
 
 }  // namespace vellora

@@ -46,6 +46,11 @@ void ShowLogicalNumberInStatusBar(TfrmMain& form);
 // wizard goes on either way.
 void SwitchDetectorMode(int mode);
 
+// Before step 1 chooses detector nextNumber: the selected detector, when the
+// wizard left it in alignment mode, goes back to operating mode; the wizard
+// will not come back to it.
+void LeaveNoDetectorInAlignment(int nextNumber);
+
 inline constexpr int kOperatingMode = 0;
 inline constexpr int kAlignmentMode = 1;
 

@@ -23,6 +23,10 @@ extern std::int32_t StepSliderGrabY;      // the pointer's Y at the press, in Pa
 extern std::int32_t StepSliderTopAtGrab;  // imStepSlider's Top at the press
 extern std::int32_t StepGaugeClickY;      // the pointer's Y inside StepPaintBox1
 
+// The detector the wizard switched into alignment mode and has not switched
+// back yet (at step 4, and after Back from it), or VLORPELIX1::kNoDetector.
+extern std::int32_t DetectorInWizardAlignment;
+
 // Puts everything above back to its value at the start of a run (for tests).
 void ResetWizardState();
 

@@ -1,4 +1,3 @@
-#include "link/vlor_device.h"
 #include "mainwindow/main_globals.h"
 #include "mainwindow/search_screens.h"
 #include "mainwindow/tfrm_main.h"
@@ -18,8 +17,7 @@ void TfrmMain::UpdateWizardTexts() {
         CentreStepCaption(*this);
     }
 
-    const VLORPELIX1& device = *CurrentDevice;
-    ShowModelName(*this, device.TypeCode);
+    ShowModel(*this);
     ShowLogicalNumberInStatusBar(*this);
     StatusBar1->setPanelText(
         4, UiTexts()[NewVersionAvailable != 0 ? UiText::txtNewVersion : UiText::txtLatestVersion]);

@@ -22,7 +22,6 @@ void TfrmMain::imStepSliderMouseMove(const MouseArgs& e) {
 
 void TfrmMain::imStepSliderMouseUp(const MouseArgs&) {
     DropThresholdSlider(kStepSliderDrag, *imStepSlider, *cStepZone1, *Timer_EditTres);
-    StepSliderReleased = true;
 }
 
 void TfrmMain::StepPaintBox1MouseDown(const MouseArgs& e) { StepGaugeClickY = e.y; }

@@ -159,7 +159,7 @@ TEST_F(ViewRefreshTest, SpeedAndLetterAreDrawnOncePerRequest) {
     device_.SpeedIndex = 3;
     SpeedDrawn = false;
     Refresh();
-    EXPECT_EQ(form_.stSpeed->caption(), "0.1..1") << "an unknown speed keeps the text";
+    EXPECT_EQ(form_.stSpeed->caption(), "") << "a speed without a range shows none, not the one before";
     EXPECT_TRUE(SpeedDrawn);
 }
 

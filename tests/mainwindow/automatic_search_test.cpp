@@ -184,6 +184,29 @@ TEST_F(StartupTest, ATransmitterAloneGetsTheTransmitterOnlyView) {
     EXPECT_EQ(form.stLetter->caption(), QStringLiteral("7"));
 }
 
+// The view is chosen by the selected detector's own identity: 3, whose reply
+// is lost as the search's end selects it, is not shown as the transmitter
+// unit found after it.
+TEST_F(AutomaticSearchThreadTest, TheTransmitterViewIsForTheTransmitterUnitOnly) {
+    sim::SimLine& line = dir.AddLine(1);
+    line.AnswerVacantNumbers(kNoModel);
+    line.AddDetector(3, 41);
+    line.AddDetector(12, kTransmitterTypeCode);
+    TfrmMain& form = StartForAutomaticSearch();
+
+    form.TimerSearchTimer();
+    AutomaticSearch& search = *RunningAutomaticSearch();
+    while (!DeviceFound[12]) search.Turn();
+    line.InjectFault(3, sim::Fault::BadCrc().OnlyFor(frame::kIdentify).Times(1));
+    while (search.Turn()) {
+    }
+
+    ASSERT_EQ(CurrentDevice->LogicalNumber, 3);
+    EXPECT_FALSE(IsVisibleFlag(form.lbOnlyTX));
+    EXPECT_FALSE(form.Timer_Letter->enabled());
+    EXPECT_TRUE(PollThread->Started());
+}
+
 TEST_F(AutomaticSearchThreadTest, StopAfterTheFirstFindSendsNothingMoreAndSelectsIt) {
     sim::SimLine& line = dir.AddLine(1);
     line.AnswerVacantNumbers(kNoModel);

@@ -76,7 +76,7 @@ protected:
 
         device = std::make_unique<VLORPELIX1>(kNumber, &LinePort);
         CurrentDevice = device.get();
-        device->TypeCode = typeCode;
+        device->StoreIdentity(kNumber, typeCode);
         device->Letter = 1;
         device->SpeedIndex = 1;
         device->ThresholdStep = 7;

@@ -146,8 +146,9 @@ TEST_P(ReadFailures, EachReadFailsOnItsOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Reads, ReadFailures,
     ::testing::Values(
-        ReadFailureCase{"IdentityKeepsTheModelAndDoesNotPause", sim::Fault::BadCrc().OnlyFor(frame::kIdentify),
-                        "earlier model", "3.1", {}, "3"},
+        // No model rather than the one of the detector selected before.
+        ReadFailureCase{"IdentityNamesNoModelAndDoesNotPause", sim::Fault::BadCrc().OnlyFor(frame::kIdentify), "",
+                        "3.1", {}, "3"},
         ReadFailureCase{"InfoBlockShowsADash", sim::Fault::BadCrc().OnlyFor(frame::kReadBlock).Times(1), "44", "-",
                         {100}, "3"},
         ReadFailureCase{"BothBlocksKeepTheRecord", sim::Fault::BadCrc().OnlyFor(frame::kReadBlock), "44", "-",

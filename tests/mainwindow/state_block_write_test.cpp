@@ -1,6 +1,7 @@
 #include "mainwindow/state_block_write.h"
 
 #include "detector_change_fixture.h"
+#include "startup_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -134,55 +135,60 @@ TEST_F(StateBlockWriteTest, ALetterWriteIgnoresTheEchoedSetupByte) {
     EXPECT_EQ(device->SpeedIndex, 1) << "only the written field is taken from the echo";
 }
 
-// A record that holds another detector's state (the chosen one's reading
-// failed, or no poll of it has come yet) gives a write none of its values:
-// the addressed detector's own state is read first, and without it nothing
-// is written.
-TEST_F(StateBlockWriteTest, AWriteIsBuiltFromTheAddressedDetectorsOwnState) {
+// A record that holds another detector's type code or state (the chosen
+// one's reading failed, or no poll of it has come yet) gives a write none of
+// its values: the addressed detector (type 41) is asked first, and without
+// its answer nothing is written. Detector 5 is a compatibility model, whose
+// code would set bit 7 of the status byte.
+TEST_F(StateBlockWriteTest, AWriteIsBuiltFromTheAddressedDetectorsOwnIdentityAndState) {
     struct Case {
         const char* what;
-        int failedReads;
+        bool typeOfFive;
+        bool stateOfFive;
+        std::uint8_t failing;  // the command whose replies are lost
+        int failures;
+        std::vector<std::string> requests;
         WriteOutcome outcome;
-        std::size_t reads;
     } cases[] = {
-        {"read first", 0, WriteOutcome::Accepted, 1},
-        {"read again at once", 1, WriteOutcome::Accepted, 2},
-        {"not read", 2, WriteOutcome::LinkFailed, 2},
+        {"state read first", false, true, frame::kReadBlock, 0, {"R3.3", "W3"}, WriteOutcome::Accepted},
+        {"state read again at once", false, true, frame::kReadBlock, 1, {"R3.3", "R3.3", "W3"}, WriteOutcome::Accepted},
+        {"state not read", false, true, frame::kReadBlock, 2, {"R3.3", "R3.3"}, WriteOutcome::LinkFailed},
+        {"identity asked first", true, false, frame::kIdentify, 0, {"I3", "W3"}, WriteOutcome::Accepted},
+        {"identity asked again at once", true, false, frame::kIdentify, 1, {"I3", "I3", "W3"}, WriteOutcome::Accepted},
+        {"no identity", true, false, frame::kIdentify, 2, {"I3", "I3"}, WriteOutcome::LinkFailed},
+        {"both asked", true, true, frame::kIdentify, 0, {"I3", "R3.3", "W3"}, WriteOutcome::Accepted},
     };
     for (const Case& c : cases) {
-        // Detector 5's state, as a choice of 3 whose reads failed leaves it.
-        device->StateOf = 5;
+        device->StoreIdentity(c.typeOfFive ? 5 : kNumber, c.typeOfFive ? 17 : 41);
+        device->StateOf = c.stateOfFive ? 5 : kNumber;
         device->Mode = 0;
-        device->SpeedIndex = 2;
+        device->SpeedIndex = c.stateOfFive ? 2 : 1;
         device->ThresholdStep = 12;
-        device->Letter = 6;
+        device->Letter = c.stateOfFive ? 6 : 1;
         line.Log().Clear();
         messages.Clear();
-        if (c.failedReads > 0) {
-            line.InjectFault(kNumber, sim::Fault::BadCrc().OnlyFor(frame::kReadBlock).Times(c.failedReads));
-        }
+        clock.pauses.clear();
+        if (c.failures > 0) line.InjectFault(kNumber, sim::Fault::BadCrc().OnlyFor(c.failing).Times(c.failures));
 
         EXPECT_EQ(WriteStateBlock(*device, {StateField::ThresholdStep, 11}), c.outcome) << c.what;
-        const auto log = line.Requests();
-        ASSERT_GE(log.size(), c.reads) << c.what;
-        for (std::size_t i = 0; i < c.reads; ++i) {
-            EXPECT_TRUE(log[i].request.IsReadBlock() && log[i].request.Block() == frame::kStateBlock) << c.what;
-        }
+        EXPECT_EQ(startup_test::Words(line.Requests()), c.requests) << c.what;
         if (c.outcome == WriteOutcome::Accepted) {
             ASSERT_EQ(Writes().size(), 1u) << c.what;
             EXPECT_EQ(DataBytesOf(Writes()[0]), (std::array<std::uint8_t, 4>{0x1B, 1, 0, 0})) << c.what;
-            EXPECT_EQ(device->StateOf, kNumber) << c.what;
+            EXPECT_TRUE(device->HoldsTypeOfSelected() && device->HoldsStateOfSelected()) << c.what;
+            EXPECT_EQ(device->TypeCode, 41) << c.what;
             EXPECT_EQ(device->Letter, 1) << c.what;
             EXPECT_TRUE(messages.Messages().isEmpty()) << c.what;
         } else {
-            EXPECT_TRUE(Writes().empty()) << c.what;
             EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("Connection failed.")}) << c.what;
-            EXPECT_EQ(device->StateOf, 5) << c.what;
+            EXPECT_EQ(device->TypeOf, c.typeOfFive ? 5 : kNumber) << c.what;
+            EXPECT_EQ(device->StateOf, c.stateOfFive ? 5 : kNumber) << c.what;
         }
         line.ClearFaults();
     }
     EXPECT_EQ(line.DetectorAt(kNumber)->state.speedIndex, 1) << "never 5's speed";
     EXPECT_EQ(line.DetectorAt(kNumber)->state.letter, 1) << "never 5's letter";
+    EXPECT_FALSE(line.DetectorAt(kNumber)->state.compatibilityBit) << "never 5's letter form";
 }
 
 TEST_F(StateBlockWriteTest, TheTransmitterLetterIsTakenFromWhateverComesBack) {

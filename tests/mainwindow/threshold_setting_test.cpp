@@ -189,13 +189,35 @@ TEST_F(ThresholdSettingTest, AFailedWriteLeavesTheStepAndTheSliderAsTheyWere) {
     EXPECT_TRUE(clock.pauses.empty());
 }
 
-TEST_F(ThresholdSettingTest, TheWizardsReleaseIsReadFromItsOwnSlider) {
-    SetTop(form->imStepSlider, form->cStepZone1->y() + 22 * 9 + 3);
-    StepSliderReleased = true;
-    ArmGestureTimer(*form->Timer_EditTres);
-    emit form->Timer_EditTres->timeout();
-    ASSERT_EQ(Writes().size(), 1u);
-    EXPECT_EQ(StepOf(Writes()[0]), 9);
+// What a release asked for is written, though a refresh puts the slider back
+// on the detector's present step before the timer fires (as one does after
+// another write, at a wizard step or a resize). The main screen's slider and
+// the wizard's alike.
+TEST_F(ThresholdSettingTest, AReleasedStepIsWrittenWhereverTheSliderIsPlacedMeanwhile) {
+    struct Case {
+        const char* slider;
+        ImageBox* image;
+        VerticalGauge* gauge;
+        void (TfrmMain::*release)(const MouseArgs&);
+        int step;
+    };
+    const Case cases[] = {
+        {"main", form->imSlider, form->cZone1, &TfrmMain::imSliderMouseUp, 12},
+        {"wizard", form->imStepSlider, form->cStepZone1, &TfrmMain::imStepSliderMouseUp, 2},
+    };
+    for (const Case& c : cases) {
+        SetTop(c.image, c.gauge->y() + 22 * c.step + 3);
+        (form.get()->*c.release)(At(c.image, 5));
+        SliderDrawn = false;
+        form->RefreshView();
+        ASSERT_EQ(c.image->y(), SliderTop(device->ThresholdStep, c.gauge->y(), c.gauge->height(), c.image->height()))
+            << c.slider << ": placed back on the step the detector holds";
+
+        emit form->Timer_EditTres->timeout();
+        ASSERT_FALSE(Writes().empty()) << c.slider;
+        EXPECT_EQ(StepOf(Writes().back()), c.step) << c.slider;
+        EXPECT_EQ(device->ThresholdStep, c.step) << c.slider;
+    }
 }
 
 class ThresholdSettingThreadTest : public ThresholdSettingTest {};

@@ -69,10 +69,10 @@ TEST_F(DetectorChoiceThreadTest, ADetectorThatDoesNotAnswerIsSelectedAllTheSame)
     test::TypeKey(form->cbStepAddress, Qt::Key_Down);
     EXPECT_EQ(CurrentDevice->LogicalNumber, 5);
     EXPECT_EQ(form->stAddr->caption(), QStringLiteral("5"));
-    EXPECT_EQ(form->StatusBar1->panelText(0), QStringLiteral("Vellora M100"));
+    EXPECT_EQ(form->StatusBar1->panelText(0), QString()) << "no model, not the one of 3";
     EXPECT_EQ(form->StatusBar1->panelText(1), UiTexts()[UiText::txtFirmware] + "-");
     EXPECT_EQ(form->StatusBar1->panelText(3), QStringLiteral("Logic number 5"));
-    EXPECT_EQ(CurrentDevice->TypeCode, 42);
+    EXPECT_FALSE(CurrentDevice->HoldsTypeOfSelected());
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 

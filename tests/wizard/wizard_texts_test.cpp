@@ -75,16 +75,16 @@ TEST_F(WizardTextsTest, WithTheWizardClosedOnlyTheStatusBarIsRewritten) {
     }
 }
 
-// Nor another detector's firmware: the one read before, when the selected
-// detector's own could not be read.
+// Nor another detector's model and firmware: those read before, when the
+// selected detector's own could not be read.
 TEST_F(WizardTextsTest, ARecordNotYetReadNamesNoModelAndNoFirmware) {
-    device->TypeCode = 0;
+    device->StoreIdentity(5, 42);
     device->FirmwareMajor = 2;
     device->FirmwareMinor = 4;
     device->FirmwareOf = 5;
-    form->StatusBar1->setPanelText(0, QStringLiteral("kept"));
+    form->StatusBar1->setPanelText(0, QStringLiteral("Vellora M50"));
     form->UpdateWizardTexts();
-    EXPECT_EQ(form->StatusBar1->panelText(0), QStringLiteral("kept"));
+    EXPECT_EQ(form->StatusBar1->panelText(0), QString());
     EXPECT_EQ(form->StatusBar1->panelText(1), QStringLiteral("Firmware: -"));
     EXPECT_EQ(form->StatusBar1->panelText(4), UiTexts()[UiText::txtLatestVersion]);
 }

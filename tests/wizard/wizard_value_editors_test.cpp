@@ -163,7 +163,6 @@ TEST_F(WizardValueEditorTest, TheWizardsSliderIsDraggedAndDroppedByThePointer) {
     EXPECT_EQ(form->imStepSlider->y(), gaugeTop + 43);
     test::ReleaseOn(form->imStepSlider, QPoint(50, 9));
     EXPECT_TRUE(form->Timer_EditTres->isRunning());
-    EXPECT_TRUE(StepSliderReleased);
     EXPECT_FALSE(StepSliderDragging);
 
     emit form->Timer_EditTres->timeout();
@@ -195,7 +194,9 @@ TEST_F(WizardValueEditorTest, ADragFromAScaleMarkMovesTheMainSlider) {
     form->imSliderMouseUp({form->imStepScale3, Qt::LeftButton, {}, 3, 54});
     EXPECT_EQ(form->imStepSlider->y(), stepSliderTop);
     EXPECT_EQ(form->imSlider->y(), mainSliderTop + 44);
-    EXPECT_FALSE(StepSliderReleased);
+    emit form->Timer_EditTres->timeout();
+    ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_EQ(DataBytesOf(Writes()[0])[0] & 15, ThresholdStepAtSliderTop(form->imSlider->y(), form->cZone1->y()));
 }
 
 TEST_F(WizardValueEditorTest, AClickOnTheWizardsGaugeMovesTheThresholdOneStep) {
