@@ -1,6 +1,6 @@
 // vellora-sim: a simulated detector line for trying the program by hand.
 //
-//   vellora-sim --detectors 3:42,7:17:5:2:9 [--com 1] [--run PROGRAM [ARGS...]]
+//   vellora-sim --detectors 3:42,7:17:5:2:9 [--com 1] [--lose-identity N] [--run PROGRAM [ARGS...]]
 //
 // puts detectors 3 (type code 42) and 7 (type code 17; letter 5, speed index
 // 2, threshold step 9) on a pseudo-terminal
@@ -12,6 +12,9 @@
 // Without --run it prints the VELLORA_COM_DIR to export for the program and
 // runs until Ctrl-C. With --run it starts PROGRAM with that VELLORA_COM_DIR and
 // ends the line when the program ends, with the program's exit status.
+//
+// With --lose-identity N, each SIGUSR1 spoils the next identity reply of
+// detector N, as one frame lost on the line would.
 
 #include <chrono>
 #include <csignal>
@@ -40,10 +43,11 @@ using vellora::sim::Detector;
 constexpr int kFirstMachinePorts = 4;
 
 void Usage() {
-    std::cerr << "usage: vellora-sim --detectors NUMBER:TYPE[:LETTER:SPEED:THRESHOLD][,...] [--com N] [--run PROGRAM "
-                 "[ARGS...]]\n"
+    std::cerr << "usage: vellora-sim --detectors NUMBER:TYPE[:LETTER:SPEED:THRESHOLD][,...] [--com N] "
+                 "[--lose-identity NUMBER] [--run PROGRAM [ARGS...]]\n"
                  "  NUMBER is a logical number 0..31, TYPE a type code (41..45, 10, 16..19, 21..23, 31..37),\n"
-                 "  LETTER 1..8 as shown, SPEED a speed index 0..3, THRESHOLD a threshold step 0..15\n";
+                 "  LETTER 1..8 as shown, SPEED a speed index 0..3, THRESHOLD a threshold step 0..15;\n"
+                 "  with --lose-identity, each SIGUSR1 spoils that detector's next identity reply\n";
 }
 
 // NUMBER:TYPE, optionally followed by :LETTER:SPEED:THRESHOLD.
@@ -116,6 +120,7 @@ int ExitStatusOf(int status) {
 int main(int argc, char** argv) {
     std::vector<Detector> detectors;
     int com = 1;
+    std::optional<int> loseIdentityOf;
     std::vector<char*> program;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -130,6 +135,8 @@ int main(int argc, char** argv) {
                 Usage();
                 return 2;
             }
+        } else if (arg == "--lose-identity" && i + 1 < argc) {
+            loseIdentityOf = std::atoi(argv[++i]);
         } else if (arg == "--run" && i + 1 < argc) {
             program.assign(argv + i + 1, argv + argc);
             program.push_back(nullptr);
@@ -151,6 +158,7 @@ int main(int argc, char** argv) {
     sigaddset(&awaited, SIGINT);
     sigaddset(&awaited, SIGTERM);
     sigaddset(&awaited, SIGCHLD);
+    sigaddset(&awaited, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &awaited, nullptr);
 
     vellora::sim::SimComDir dir;
@@ -177,6 +185,9 @@ int main(int argc, char** argv) {
     int exitStatus = 0;
     for (;;) {
         const int signal = sigtimedwait(&awaited, nullptr, &tick);
+        if (signal == SIGUSR1 && loseIdentityOf) {
+            line.InjectFault(*loseIdentityOf, vellora::sim::Fault::BadCrc().OnlyFor(0x05).Times(1));
+        }
         const auto requests = line.Requests();
         for (; shown < requests.size(); ++shown) {
             const auto& r = requests[shown];

@@ -27,7 +27,7 @@ std::uint8_t StepOf(const sim::LoggedRequest& write) { return DataBytesOf(write)
 
 // Found 3 (a compatibility model, whose status byte carries bit 7), selected,
 // 7 (type 42: letter 5, speed index 2, threshold step 12) and 12 (the
-// transmitter unit, which takes its letter alone), on the main screen.
+// transmitter unit, which takes its letter alone), on the search screen.
 class OwnValuesThreadTest : public WizardThreadTest {
 protected:
     void SetUp() override {
@@ -38,7 +38,6 @@ protected:
             d.state.speedIndex = 2;
             d.state.thresholdStep = 12;
         });
-        EnterMainScreen();
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_EQ(CurrentDevice->LogicalNumber, 3);
@@ -77,6 +76,7 @@ class LostIdentityThreadTest : public OwnValuesThreadTest, public ::testing::Wit
 // nothing is offered or written.
 TEST_P(LostIdentityThreadTest, TheLetterChangeIsBuiltForTheDetectorsOwnType) {
     const LostIdentity& c = GetParam();
+    EnterMainScreen();
     if (c.selectedBefore == 12) {
         test::TypeKey(form->cbAddress, Qt::Key_Down);
         test::TypeKey(form->cbAddress, Qt::Key_Down);
@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The same in the wizard: 7 picked while its identity reply is lost, then
 // three clicks on Next; the switch to the alignment mode is 7's own.
 TEST_F(OwnValuesThreadTest, TheWizardsAlignmentWriteIsBuiltForTheChosenDetectorsType) {
+    EnterMainScreen();
     OpenTheWizard();
     LoseIdentityRepliesOfSeven(1);
     test::PickListItem(form->cbStepAddress, form->cbStepAddress->findText(ItemTextOf(7)));
@@ -138,9 +139,10 @@ TEST_F(OwnValuesThreadTest, TheWizardsAlignmentWriteIsBuiltForTheChosenDetectors
     EXPECT_EQ(DataBytesOf(Writes()[0]), (Bytes{0x6C, 4, 0, 0}));
 }
 
-// Step 4, then Back to step 1 and another detector chosen: the one left goes
-// back to operating mode with its own settings before anything goes to the
-// new one. Choosing it again sends nothing more than before.
+// The wizard from the search screen at step 4, then Back to step 1 and another
+// detector chosen: the one left goes back to operating mode with its own
+// settings before anything goes to the new one. Choosing it again sends
+// nothing more than before.
 struct LeftInAlignment {
     const char* name;
     bool typed;
@@ -154,7 +156,7 @@ class LeftInAlignmentThreadTest : public OwnValuesThreadTest,
 
 TEST_P(LeftInAlignmentThreadTest, TheDetectorLeftIsSwitchedBackToOperatingMode) {
     const LeftInAlignment& c = GetParam();
-    OpenTheWizard();
+    test::ClickOn(form->btSetupWizard2);
     for (int click = 0; click < 3; ++click) test::ClickOn(form->btNextStep);
     ASSERT_EQ(WizardStep, 4);
     ASSERT_EQ(line->DetectorAt(3)->state.mode, 1);
@@ -189,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 // then at once a drag to the top on the main screen; on step 5 a drag to the
 // top, then Back and Next at once. The later gesture is the threshold kept.
 TEST_F(OwnValuesThreadTest, AReleasedSlidersStepIsWrittenWhateverPlacesItAgain) {
+    EnterMainScreen();
     RefreshAfterAPoll();
     const int before = CurrentDevice->ThresholdStep;
     const QWidget* slider = form->imSlider;
@@ -226,6 +229,7 @@ TEST_F(OwnValuesThreadTest, AReleasedSlidersStepIsWrittenWhateverPlacesItAgain) 
 // the detector chosen before: on the main screen and on the wizard's step 3.
 TEST_F(OwnValuesThreadTest, ASpeedWithoutARangeShowsNone) {
     line->Update(7, [](sim::Detector& d) { d.state.speedIndex = 3; });
+    EnterMainScreen();
     ASSERT_EQ(form->stSpeed->caption(), QStringLiteral("0.1..4"));
     test::TypeKey(form->cbAddress, Qt::Key_Down);
     ASSERT_EQ(CurrentDevice->LogicalNumber, 7);
