@@ -39,6 +39,9 @@ inline std::array<std::uint8_t, 4> DataBytesOf(const sim::LoggedRequest& entry) 
     return {r.At(3), r.At(4), r.At(5), r.At(6)};
 }
 
+// The threshold step a state-block write carries (the setup byte's low bits).
+inline std::uint8_t StepOf(const sim::LoggedRequest& write) { return DataBytesOf(write)[0] & 15; }
+
 inline std::vector<sim::LoggedRequest> WritesIn(const std::vector<sim::LoggedRequest>& log) {
     std::vector<sim::LoggedRequest> writes;
     for (const auto& entry : log) {

@@ -18,8 +18,6 @@ constexpr int kGaugeTop = 80;
 constexpr int kGaugeHeight = 350;
 constexpr int kSliderHeight = 18;
 
-std::uint8_t StepOf(const sim::LoggedRequest& write) { return DataBytesOf(write)[0] & 15; }
-
 TEST(ThresholdDrop, TheRestingPlaceGivesTheStep) {
     const std::pair<int, int> cases[] = {
         // slider top below the gauge's top when dropped, step written

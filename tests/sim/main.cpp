@@ -31,6 +31,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "link/frames.h"
 #include "sim/sim_com_dir.h"
 
 extern char** environ;
@@ -186,7 +187,8 @@ int main(int argc, char** argv) {
     for (;;) {
         const int signal = sigtimedwait(&awaited, nullptr, &tick);
         if (signal == SIGUSR1 && loseIdentityOf) {
-            line.InjectFault(*loseIdentityOf, vellora::sim::Fault::BadCrc().OnlyFor(0x05).Times(1));
+            using vellora::sim::Fault;
+            line.InjectFault(*loseIdentityOf, Fault::BadCrc().OnlyFor(vellora::frame::kIdentify).Times(1));
         }
         const auto requests = line.Requests();
         for (; shown < requests.size(); ++shown) {

@@ -26,8 +26,6 @@ namespace {
 using startup_test::Word;
 using startup_test::Words;
 
-std::uint8_t StepOf(const sim::LoggedRequest& write) { return DataBytesOf(write)[0] & 15; }
-
 // Found 3 (type 42: letter 2, speed index 1, threshold step 7, firmware 2.4),
 // selected, and 12 (type 41: letter 5, speed index 2, step 9, firmware 3.6).
 // The wizard is opened from the main screen by a click, and the user clicks

@@ -23,8 +23,6 @@ namespace {
 
 using startup_test::Words;
 
-std::uint8_t StepOf(const sim::LoggedRequest& write) { return DataBytesOf(write)[0] & 15; }
-
 // Found 3 (a compatibility model, whose status byte carries bit 7), selected,
 // 7 (type 42: letter 5, speed index 2, threshold step 12) and 12 (the
 // transmitter unit, which takes its letter alone), on the search screen.

@@ -33,6 +33,7 @@ namespace vellora::wizard_test {
 
 using Bytes = std::array<std::uint8_t, 4>;
 using change_test::DataBytesOf;
+using change_test::StepOf;
 using change_test::WritesIn;
 
 // What choosing a detector asks it, as the main list's selection does: its
